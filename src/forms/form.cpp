@@ -1,0 +1,329 @@
+#include "forms/form.h"
+
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <algorithm>
+#include <stdexcept>
+
+#include "forms/host.h"
+#include "forms/pages.h"
+
+namespace forms {
+
+Form::Form(const QString& name, double designWidth, double designHeight)
+    : QWidget(&Host::instance()), name_(name), designWidth_(designWidth), designHeight_(designHeight)
+{
+    setObjectName(name);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(false);
+    QWidget::hide();
+    resize(Host::instance().size());
+    popWidth_ = designWidth;
+    popHeight_ = designHeight;
+    setDrawFont(Font(QStringLiteral("Times New Roman"), 8.25));
+}
+
+Form::~Form()
+{
+    if (Host::exists())
+        Host::instance().formGone(this);
+    Pages::forget(this);
+}
+
+// ---- Life ------------------------------------------------------------------
+
+void Form::Show()
+{
+    if (unloaded_)
+        return;
+    shown_ = true;
+    if (popup_)
+        Host::instance().showPopup(this);
+    else
+        Host::instance().showPage(this);
+}
+
+void Form::Hide()
+{
+    shown_ = false;
+    Host::instance().hideForm(this);
+}
+
+void Form::Unload()
+{
+    if (unloaded_)
+        return;
+    // Timers stop before anything else, so no tick reaches a page on its way out.
+    for (Control* c : controls_)
+        if (c->kind() == ControlKind::Timer)
+            static_cast<Timer*>(c)->kill();
+    dispatch([this] { Form_Unload(); });
+    unloaded_ = true;
+    shown_ = false;
+    Pages::forget(this);
+    Host::instance().formGone(this);
+    QWidget::hide();
+    deleteLater();
+}
+
+void Form::goTo(const QString& pageName)
+{
+    if (unloaded_)
+        return;
+    Pages::show(pageName);
+    Unload();
+}
+
+bool Form::claimAction()
+{
+    if (acted_ || unloaded_)
+        return false;
+    acted_ = true;
+    return true;
+}
+
+void Form::dispatch(const std::function<void()>& handler)
+{
+    if (unloaded_)
+        return;
+    ++handlerDepth_;
+    handler();
+    --handlerDepth_;
+    if (handlerDepth_ == 0 && deactivatePending_) {
+        deactivatePending_ = false;
+        deactivate();
+    }
+}
+
+void Form::deactivate()
+{
+    if (unloaded_ || deactivateFired_)
+        return;
+    Host::instance().popupDeactivated(this);
+    if (handlerDepth_ > 0) {
+        deactivatePending_ = true;
+        return;
+    }
+    deactivateFired_ = true;
+    dispatch([this] { Form_Deactivate(); });
+}
+
+// ---- Properties --------------------------------------------------------------
+
+void Form::setCaption(const QString& c)
+{
+    caption_ = c;
+    if (shown_ && !popup_ && Host::instance().currentPage() == this)
+        Host::instance().setWindowTitle(c);
+}
+
+void Form::setBackColor(Colour c)
+{
+    backColor_ = c;
+    update();
+}
+
+void Form::setPopup(bool p)
+{
+    popup_ = p;
+    placePopup();
+}
+
+double Form::Left() const { return popup_ ? popLeft_ : 0; }
+double Form::Top() const { return popup_ ? popTop_ : 0; }
+double Form::Width() const { return popup_ ? popWidth_ : designWidth_; }
+double Form::Height() const { return popup_ ? popHeight_ : designHeight_; }
+void Form::setLeft(double v) { popLeft_ = v; placePopup(); }
+void Form::setTop(double v) { popTop_ = v; placePopup(); }
+void Form::setWidth(double v) { popWidth_ = v; placePopup(); }
+void Form::setHeight(double v) { popHeight_ = v; placePopup(); }
+
+void Form::setPopupGeometry(double left, double top, double width, double height)
+{
+    popLeft_ = left;
+    popTop_ = top;
+    popWidth_ = width;
+    popHeight_ = height;
+    placePopup();
+}
+
+void Form::placePopup()
+{
+    if (!popup_)
+        return;
+    QPoint at = Host::instance().mapScreenToHost(
+        QPoint(int(std::lround(popLeft_ / kTwipsPerPixel)), int(std::lround(popTop_ / kTwipsPerPixel))));
+    setGeometry(QRect(at, QSize(int(std::lround(popWidth_ / kTwipsPerPixel)),
+                                int(std::lround(popHeight_ / kTwipsPerPixel)))));
+}
+
+// ---- Controls ----------------------------------------------------------------
+
+void Form::registerControl(Control* c) { controls_.push_back(c); }
+
+void Form::unregisterControl(Control* c)
+{
+    controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end());
+    if (mouseDownOn_ == c)
+        mouseDownOn_ = nullptr;
+    if (default_ == c)
+        default_ = nullptr;
+}
+
+void Form::registerArray(ControlArrayBase* a) { arrays_.insert(a->Name(), a); }
+void Form::unregisterArray(ControlArrayBase* a) { arrays_.remove(a->Name()); }
+
+Control* Form::findControl(const QString& name) const
+{
+    for (Control* c : controls_)
+        if (c->Index() < 0 && c->Name() == name)
+            return c;
+    return nullptr;
+}
+
+ControlArrayBase* Form::findArray(const QString& name) const { return arrays_.value(name, nullptr); }
+
+void Form::missingControl(const QString& name) const
+{
+    throw std::logic_error(QStringLiteral("page %1 has no control %2 of that kind").arg(name_, name).toStdString());
+}
+
+// ---- Focus -------------------------------------------------------------------
+
+FocusableControl* Form::ActiveControl() const
+{
+    FocusableControl* f = Host::instance().focused();
+    return f && f->form() == this ? f : nullptr;
+}
+
+void Form::setDefaultButton(CommandButton* b)
+{
+    CommandButton* old = default_;
+    default_ = b;
+    if (old && old->widget())
+        old->widget()->update();
+    if (b && b->widget())
+        b->widget()->update();
+}
+
+bool Form::moveFocus(bool forward)
+{
+    std::vector<FocusableControl*> order;
+    for (Control* c : controls_) {
+        auto* f = dynamic_cast<FocusableControl*>(c);
+        if (f && f->TabStop() && f->canTakeFocus())
+            order.push_back(f);
+    }
+    if (order.empty())
+        return false;
+    std::stable_sort(order.begin(), order.end(),
+                     [](auto* a, auto* b) { return a->TabIndex() < b->TabIndex(); });
+    FocusableControl* cur = ActiveControl();
+    auto it = std::find(order.begin(), order.end(), cur);
+    size_t next;
+    if (it == order.end()) {
+        next = forward ? 0 : order.size() - 1;
+    } else {
+        size_t i = size_t(it - order.begin());
+        next = forward ? (i + 1) % order.size() : (i + order.size() - 1) % order.size();
+    }
+    order[next]->SetFocus();
+    return true;
+}
+
+bool Form::focusNextPrevChild(bool next)
+{
+    moveFocus(next);
+    return true;
+}
+
+// ---- Painting and the mouse ----------------------------------------------------
+
+void Form::paintEvent(QPaintEvent* e)
+{
+    QPainter p(this);
+    p.fillRect(e->rect(), toQColor(backColor_));
+    paintLayers(p, e->rect().intersected(rect()));
+    for (Control* c : controls_)
+        if (c->isLightweight() && c->Visible())
+            c->paint(p);
+}
+
+Control* Form::lightweightAt(QPoint px) const
+{
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
+        if ((*it)->isLightweight() && (*it)->hitTest(px))
+            return *it;
+    return nullptr;
+}
+
+namespace {
+int buttonOf(QMouseEvent* e)
+{
+    switch (e->button()) {
+    case Qt::RightButton: return RightButton;
+    case Qt::MiddleButton: return MiddleButton;
+    default: return LeftButton;
+    }
+}
+} // namespace
+
+void Form::mousePressEvent(QMouseEvent* e)
+{
+    QPoint px = e->position().toPoint();
+    mouseDownOn_ = lightweightAt(px);
+    if (mouseDownOn_) {
+        const double s = unitsPerPixel(scaleMode());
+        mouseDownOn_->fireMouseDown(buttonOf(e), 0, (px.x() - mouseDownOn_->pixelRect().left()) * s,
+                                    (px.y() - mouseDownOn_->pixelRect().top()) * s);
+    }
+}
+
+void Form::mouseReleaseEvent(QMouseEvent* e)
+{
+    QPoint px = e->position().toPoint();
+    Control* c = mouseDownOn_;
+    mouseDownOn_ = nullptr;
+    if (c && c == lightweightAt(px))
+        c->fireClick();
+}
+
+void Form::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    if (Control* c = lightweightAt(e->position().toPoint()))
+        c->fireDblClick();
+}
+
+void Form::mouseMoveEvent(QMouseEvent*) {}
+
+bool Form::event(QEvent* e)
+{
+    if (e->type() == QEvent::ToolTip) {
+        auto* he = static_cast<QHelpEvent*>(e);
+        for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+            Control* c = *it;
+            if (c->isLightweight() && c->Visible() && c->pixelRect().contains(he->pos()) &&
+                !c->ToolTipText().isEmpty()) {
+                QToolTip::showText(he->globalPos(), c->ToolTipText(), this);
+                return true;
+            }
+        }
+        QToolTip::hideText();
+        e->ignore();
+        return true;
+    }
+    return QWidget::event(e);
+}
+
+QImage Form::snapshot()
+{
+    QImage img(size(), QImage::Format_RGB32);
+    img.fill(Qt::black);
+    render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+    return img;
+}
+
+} // namespace forms

@@ -1,0 +1,169 @@
+// A page or a pop-up: a full-size child of the host window (pages) or a
+// panel raised above them (pop-ups), with its controls, its drawing surface
+// and its handlers. Pages are created by name through the registry.
+#pragma once
+
+#include <QHash>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "forms/control_array.h"
+#include "forms/lightweight.h"
+#include "forms/surface.h"
+#include "forms/windowed.h"
+
+namespace forms {
+
+class Form : public QWidget, public Surface {
+    Q_OBJECT
+public:
+    // Design size of the client area in twips.
+    explicit Form(const QString& name, double designWidth = 15270, double designHeight = 10515);
+    ~Form() override;
+
+    const QString& Name() const { return name_; }
+
+    // ---- Handlers ----
+    virtual void Form_Load() {}
+    virtual void Form_Unload() {}
+    // A pop-up lost activation: a click or the focus went elsewhere.
+    virtual void Form_Deactivate() {}
+
+    // ---- Life ----
+    // Shows the page (loading it first is the registry's job). A pop-up is
+    // raised over the pages and becomes the active one.
+    void Show();
+    void Hide();
+    bool isUnloaded() const { return unloaded_; }
+    // Unloads this page: its timers stop at once, it leaves the registry and
+    // is deleted later. Harmless when already unloaded.
+    void Unload();
+    // Moves to another page: the target is loaded and shown, then this page
+    // is unloaded.
+    void goTo(const QString& pageName);
+    // For pop-ups that act both on their own buttons and on losing
+    // activation: true the first time only.
+    bool claimAction();
+
+    // ---- Properties ----
+    const QString& Caption() const { return caption_; }
+    void setCaption(const QString& c);
+    Colour BackColor() const { return backColor_; }
+    void setBackColor(Colour c);
+    double designWidth() const { return designWidth_; }
+    double designHeight() const { return designHeight_; }
+    bool isPopup() const { return popup_; }
+    // Pop-ups are placed in screen twips; pages fill the host.
+    void setPopup(bool p);
+    double Left() const;
+    double Top() const;
+    double Width() const;
+    double Height() const;
+    void setLeft(double v);
+    void setTop(double v);
+    void setWidth(double v);
+    void setHeight(double v);
+    void setPopupGeometry(double left, double top, double width, double height);
+    bool isShown() const { return shown_; }
+
+    // ---- Controls ----
+    const std::vector<Control*>& controls() const { return controls_; }
+    Control* findControl(const QString& name) const;
+    ControlArrayBase* findArray(const QString& name) const;
+    Label& label(const QString& name) const { return single<Label>(name); }
+    CommandButton& button(const QString& name) const { return single<CommandButton>(name); }
+    TextBox& textBox(const QString& name) const { return single<TextBox>(name); }
+    PictureBox& pictureBox(const QString& name) const { return single<PictureBox>(name); }
+    Image& image(const QString& name) const { return single<Image>(name); }
+    Shape& shape(const QString& name) const { return single<Shape>(name); }
+    forms::Line& line(const QString& name) const { return single<forms::Line>(name); }
+    Timer& timer(const QString& name) const { return single<Timer>(name); }
+    ControlArray<Label>& labels(const QString& name) const { return array<Label>(name); }
+    ControlArray<CommandButton>& buttons(const QString& name) const { return array<CommandButton>(name); }
+    ControlArray<TextBox>& textBoxes(const QString& name) const { return array<TextBox>(name); }
+    ControlArray<PictureBox>& pictureBoxes(const QString& name) const { return array<PictureBox>(name); }
+    ControlArray<Image>& images(const QString& name) const { return array<Image>(name); }
+    ControlArray<Shape>& shapes(const QString& name) const { return array<Shape>(name); }
+    ControlArray<forms::Line>& lines(const QString& name) const { return array<forms::Line>(name); }
+    ControlArray<Timer>& timers(const QString& name) const { return array<Timer>(name); }
+
+    // ---- Focus ----
+    FocusableControl* ActiveControl() const;
+    CommandButton* defaultButton() const { return default_; }
+    void setDefaultButton(CommandButton* b);
+    // Tab order: the next or previous visible, enabled tab stop.
+    bool moveFocus(bool forward);
+
+    // Runs a handler of this page unless it is unloaded; deactivation that
+    // happens inside it waits until it returns.
+    void dispatch(const std::function<void()>& handler);
+
+    // Internal: controls register themselves.
+    void registerControl(Control* c);
+    void unregisterControl(Control* c);
+    void registerArray(ControlArrayBase* a);
+    void unregisterArray(ControlArrayBase* a);
+    void controlChanged() { update(); }
+    // Internal: the host tells a pop-up it lost activation.
+    void deactivate();
+    void activated() { deactivateFired_ = false; }
+
+    // Renders the page with everything on it, for tests and snapshots.
+    QImage snapshot();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    bool focusNextPrevChild(bool next) override;
+    bool event(QEvent*) override;
+
+    Colour surfaceBackColor() const override { return backColor_; }
+    QSize surfaceSizePx() const override { return size(); }
+    void surfaceChanged() override { update(); }
+
+private:
+    template <class T>
+    T& single(const QString& name) const
+    {
+        Control* c = findControl(name);
+        auto* t = dynamic_cast<T*>(c);
+        if (!t)
+            missingControl(name);
+        return *t;
+    }
+    template <class T>
+    ControlArray<T>& array(const QString& name) const
+    {
+        auto* t = dynamic_cast<ControlArray<T>*>(findArray(name));
+        if (!t)
+            missingControl(name);
+        return *t;
+    }
+    [[noreturn]] void missingControl(const QString& name) const;
+    Control* lightweightAt(QPoint px) const;
+    void placePopup();
+
+    QString name_;
+    QString caption_;
+    Colour backColor_ = 0x000000;
+    double designWidth_;
+    double designHeight_;
+    bool popup_ = false;
+    double popLeft_ = 0, popTop_ = 0, popWidth_ = 0, popHeight_ = 0;
+    bool shown_ = false;
+    bool unloaded_ = false;
+    bool acted_ = false;
+    int handlerDepth_ = 0;
+    bool deactivatePending_ = false;
+    bool deactivateFired_ = false;
+    std::vector<Control*> controls_;
+    QHash<QString, ControlArrayBase*> arrays_;
+    CommandButton* default_ = nullptr;
+    Control* mouseDownOn_ = nullptr;
+};
+
+} // namespace forms

@@ -1,0 +1,116 @@
+// A drawing surface under all of a container's controls, as pages and
+// picture boxes have one: text printed at a current point, lines, boxes,
+// circles and arcs, points and a boundary flood fill.
+//
+// Two layers, both sized to the screen: what is drawn with AutoRedraw on goes
+// to the persistent layer, what is drawn with it off to a second layer. Both
+// survive repaints (a word painted with AutoRedraw off must not vanish when
+// a help box closes over it); Cls clears the layer of the current mode, and
+// with AutoRedraw on it clears both.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <cmath>
+#include <limits>
+
+#include "forms/units.h"
+
+class QPainter;
+class QWidget;
+
+namespace forms {
+
+enum class BoxStyle { None, B, BF };
+
+class Surface {
+public:
+    Surface();
+    virtual ~Surface() = default;
+
+    bool AutoRedraw() const { return autoRedraw_; }
+    void setAutoRedraw(bool on) { autoRedraw_ = on; }
+    Colour ForeColor() const { return foreColor_; }
+    void setForeColor(Colour c) { foreColor_ = c; }
+    Colour FillColor() const { return fillColor_; }
+    void setFillColor(Colour c) { fillColor_ = c; }
+    // 0 solid, 1 transparent (the default).
+    int FillStyle() const { return fillStyle_; }
+    void setFillStyle(int s) { fillStyle_ = s; }
+    int DrawWidth() const { return drawWidth_; }
+    void setDrawWidth(int w) { drawWidth_ = std::max(1, w); }
+    bool FontTransparent() const { return fontTransparent_; }
+    void setFontTransparent(bool t) { fontTransparent_ = t; }
+
+    // The font that Print and TextWidth use.
+    Font& drawFont() { return font_; }
+    const Font& drawFont() const { return font_; }
+    void setDrawFont(const Font& f) { font_ = f; }
+    QString FontName() const { return font_.name(); }
+    void setFontName(const QString& n) { font_.setName(n); }
+    double FontSize() const { return font_.size(); }
+    void setFontSize(double s) { font_.setSize(s); }
+    bool FontBold() const { return font_.bold(); }
+    void setFontBold(bool b) { font_.setBold(b); }
+
+    ScaleMode scaleMode() const { return scaleMode_; }
+    // Switching the unit converts the current point with it.
+    void setScaleMode(ScaleMode m);
+    double ScaleWidth() const;
+    double ScaleHeight() const;
+
+    double CurrentX = 0;
+    double CurrentY = 0;
+
+    void Cls();
+    // Prints at the current point. With newLine the point moves to the start
+    // of the next line; without, it stays on the line after the text.
+    void Print(const QString& text, bool newLine = true);
+    double TextWidth(const QString& text) const;
+    double TextHeight(const QString& text) const;
+
+    static constexpr Colour kCurrent = 0xFFFFFFFFu;
+    void Line(double x1, double y1, double x2, double y2, Colour c = kCurrent, BoxStyle box = BoxStyle::None);
+    // Line -(x, y): from the current point.
+    void LineTo(double x2, double y2, Colour c = kCurrent, BoxStyle box = BoxStyle::None);
+    static constexpr double kNoAngle = std::numeric_limits<double>::quiet_NaN();
+    // Radius in the scale unit, measured across; aspect is height over width.
+    // Angles in radians from three o'clock, counter-clockwise; a negative
+    // angle also draws the radius to that end.
+    void Circle(double x, double y, double radius, Colour c = kCurrent, double start = kNoAngle,
+                double end = kNoAngle, double aspect = 1.0);
+    void PSet(double x, double y, Colour c = kCurrent);
+    Colour Point(double x, double y) const;
+    // Fills outward from the pixel (x, y) with FillColor up to pixels of the
+    // boundary colour. x and y are pixels, as a device call takes them.
+    void FloodFill(int xPx, int yPx, Colour boundary);
+
+    // What the surface shows without its controls, for tests and snapshots.
+    QImage composed() const;
+    void paintLayers(QPainter& p, const QRect& clip) const;
+
+protected:
+    // The container's background colour and pixel size of its drawing area.
+    virtual Colour surfaceBackColor() const = 0;
+    virtual QSize surfaceSizePx() const = 0;
+    virtual void surfaceChanged() = 0;
+
+private:
+    QImage& target();
+    void ensureLayers() const;
+    double toPx(double v) const { return v / unitsPerPixel(scaleMode_); }
+    void setupPen(QPainter& p, Colour c) const;
+
+    bool autoRedraw_ = false;
+    Colour foreColor_ = 0x000000;
+    Colour fillColor_ = 0x000000;
+    int fillStyle_ = 1;
+    int drawWidth_ = 1;
+    bool fontTransparent_ = true;
+    Font font_;
+    ScaleMode scaleMode_ = ScaleMode::Twips;
+    mutable QImage persistent_;
+    mutable QImage transient_;
+};
+
+} // namespace forms

@@ -1,0 +1,686 @@
+#include "forms/windowed.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTimer>
+#include <cmath>
+
+#include "forms/form.h"
+#include "forms/host.h"
+#include "forms/keys.h"
+
+namespace forms {
+
+// ---- FocusableControl ---------------------------------------------------
+
+bool FocusableControl::canTakeFocus() const
+{
+    return form_ && !form_->isUnloaded() && form_->isShown() && visible_ && enabled_ && widget();
+}
+
+bool FocusableControl::hasFocus() const { return Host::exists() && Host::instance().focused() == this; }
+
+void FocusableControl::SetFocus()
+{
+    if (!canTakeFocus())
+        return;
+    Host& host = Host::instance();
+    host.activityIn(form_);
+    FocusableControl* old = host.focused();
+    widget()->setFocus(Qt::OtherFocusReason);
+    if (old == this)
+        return;
+    host.setFocused(this);
+    if (old)
+        old->fireLostFocus();
+    // A LostFocus handler may have moved the focus on again.
+    if (host.focused() == this)
+        fireGotFocus();
+}
+
+void FocusableControl::copyFrom(const Control& other)
+{
+    Control::copyFrom(other);
+    if (auto* o = dynamic_cast<const FocusableControl*>(&other)) {
+        tabIndex_ = o->tabIndex_;
+        tabStop_ = o->tabStop_;
+    }
+}
+
+namespace {
+
+void sendKeyDown(Control* c, QKeyEvent* e, int& code)
+{
+    code = keyCodeOf(e);
+    c->fireKeyDown(code, shiftStateOf(e));
+}
+
+// ---- Button widget -----------------------------------------------------
+
+class ButtonWidget : public QAbstractButton {
+public:
+    ButtonWidget(CommandButton* owner, QWidget* parent) : QAbstractButton(parent), owner_(owner)
+    {
+        setFocusPolicy(Qt::StrongFocus);
+        setAttribute(Qt::WA_Hover, false);
+        connect(this, &QAbstractButton::clicked, this, [this] { owner_->fireClick(); });
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QRect r = rect();
+        const bool down = isDown();
+        QColor face = toQColor(owner_->graphical() ? owner_->BackColor() : kButtonFace);
+        p.fillRect(r, face);
+        // Raised edge: light top and left, dark bottom and right; sunken
+        // while pressed. The Default button and the focused one get a black
+        // frame round it.
+        const bool framed = owner_->Default() || owner_->hasFocus();
+        QRect e = framed ? r.adjusted(1, 1, -1, -1) : r;
+        auto edge = [&](QRect rr, QColor tl, QColor br) {
+            p.setPen(tl);
+            p.drawLine(rr.topLeft(), rr.topRight());
+            p.drawLine(rr.topLeft(), rr.bottomLeft());
+            p.setPen(br);
+            p.drawLine(rr.bottomLeft(), rr.bottomRight());
+            p.drawLine(rr.topRight(), rr.bottomRight());
+        };
+        if (down) {
+            edge(e, QColor(64, 64, 64), QColor(64, 64, 64));
+        } else {
+            edge(e, QColor(255, 255, 255), QColor(0, 0, 0));
+            edge(e.adjusted(1, 1, -1, -1), face.lighter(115), QColor(105, 105, 105));
+        }
+        if (framed) {
+            p.setPen(Qt::black);
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+        }
+        QFont f = owner_->font().toQFont();
+        p.setFont(f);
+        QRect text = r.adjusted(4, 3, -4, -3);
+        if (down)
+            text.translate(1, 1);
+        const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+        QString cap = owner_->Caption();
+        cap.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+        cap.remove(QChar('&'));
+        cap.replace(QChar('\x01'), QChar('&'));
+        if (isEnabled()) {
+            p.setPen(Qt::black);
+            p.drawText(text, flags, cap);
+        } else {
+            p.setPen(Qt::white);
+            p.drawText(text.translated(1, 1), flags, cap);
+            p.setPen(QColor(128, 128, 128));
+            p.drawText(text, flags, cap);
+        }
+        if (owner_->hasFocus()) {
+            QPen dots(Qt::black);
+            dots.setStyle(Qt::DotLine);
+            p.setPen(dots);
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(r.adjusted(4, 4, -5, -5));
+        }
+    }
+
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        int code = 0;
+        sendKeyDown(owner_, e, code);
+        if (code == 0)
+            return;
+        switch (e->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // Enter clicks the button that has the focus.
+            if (owner_->Enabled() && owner_->Visible())
+                owner_->fireClick();
+            return;
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            owner_->form()->moveFocus(true);
+            return;
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            owner_->form()->moveFocus(false);
+            return;
+        case Qt::Key_Space:
+            QAbstractButton::keyPressEvent(e);
+            return;
+        default:
+            break;
+        }
+        int ascii = keyAsciiOf(e);
+        if (ascii)
+            owner_->fireKeyPress(ascii);
+    }
+
+    void keyReleaseEvent(QKeyEvent* e) override
+    {
+        if (e->key() == Qt::Key_Space) {
+            QAbstractButton::keyReleaseEvent(e);
+            return;
+        }
+        int code = keyCodeOf(e);
+        owner_->fireKeyUp(code, shiftStateOf(e));
+    }
+
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        if (e->button() == Qt::LeftButton)
+            owner_->SetFocus();
+        QAbstractButton::mousePressEvent(e);
+    }
+
+    void focusInEvent(QFocusEvent* e) override { QAbstractButton::focusInEvent(e); update(); }
+    void focusOutEvent(QFocusEvent* e) override { QAbstractButton::focusOutEvent(e); update(); }
+
+private:
+    CommandButton* owner_;
+};
+
+// ---- Text box widget ---------------------------------------------------
+
+class EditWidget : public QLineEdit {
+public:
+    EditWidget(TextBox* owner, QWidget* parent) : QLineEdit(parent), owner_(owner)
+    {
+        setContextMenuPolicy(Qt::NoContextMenu);
+        setDragEnabled(false);
+        setAcceptDrops(false);
+        setAttribute(Qt::WA_InputMethodEnabled, false);
+        connect(this, &QLineEdit::textChanged, this, [this] { owner_->fireChange(); });
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        int code = 0;
+        sendKeyDown(owner_, e, code);
+        if (code == 0)
+            return;
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+            // Enter clicks the page's Default button, once, and the box's
+            // KeyPress does not see it then.
+            CommandButton* def = owner_->form()->defaultButton();
+            if (def && def->Visible() && def->Enabled()) {
+                def->fireClick();
+                return;
+            }
+            int ascii = vbKeyReturn;
+            owner_->fireKeyPress(ascii);
+            return;
+        }
+        int ascii = keyAsciiOf(e);
+        if (ascii == 0) {
+            // Keys that type nothing (arrows, Home, Delete) keep their usual
+            // meaning, except those that would bring text in.
+            if (e->matches(QKeySequence::Paste))
+                return;
+            QLineEdit::keyPressEvent(e);
+            return;
+        }
+        owner_->fireKeyPress(ascii);
+        if (ascii == 0 || owner_->Locked())
+            return;
+        switch (ascii) {
+        case vbKeyBack: backspace(); return;
+        case 22: paste(); return;
+        case 3: copy(); return;
+        case 24: cut(); return;
+        case 1: selectAll(); return;
+        case 26: undo(); return;
+        case 25: redo(); return;
+        default: break;
+        }
+        if (ascii < 32)
+            return;
+        insert(QString(QChar(char16_t(ascii))));
+    }
+
+    void keyReleaseEvent(QKeyEvent* e) override
+    {
+        int code = keyCodeOf(e);
+        owner_->fireKeyUp(code, shiftStateOf(e));
+    }
+
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        if (e->button() == Qt::MiddleButton)
+            return; // no paste from the selection
+        owner_->SetFocus();
+        QLineEdit::mousePressEvent(e);
+    }
+
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        if (e->button() == Qt::MiddleButton)
+            return;
+        QLineEdit::mouseReleaseEvent(e);
+        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+            owner_->fireClick();
+    }
+
+private:
+    TextBox* owner_;
+};
+
+// ---- Picture box widget ------------------------------------------------
+
+class PictureWidget : public QWidget {
+public:
+    PictureWidget(PictureBox* owner, QWidget* parent) : QWidget(parent), owner_(owner)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const int b = owner_->borderPx();
+        p.fillRect(rect(), toQColor(owner_->BackColor()));
+        QRect client = rect().adjusted(b, b, -b, -b);
+        p.save();
+        p.translate(b, b);
+        QRect local(QPoint(0, 0), client.size());
+        p.setClipRect(local);
+        owner_->picture().draw(p, local, true);
+        owner_->paintLayers(p, local);
+        p.restore();
+        if (b) {
+            p.setPen(QColor(128, 128, 128));
+            p.drawLine(0, 0, width() - 1, 0);
+            p.drawLine(0, 0, 0, height() - 1);
+            p.setPen(QColor(255, 255, 255));
+            p.drawLine(0, height() - 1, width() - 1, height() - 1);
+            p.drawLine(width() - 1, 0, width() - 1, height() - 1);
+            p.setPen(QColor(64, 64, 64));
+            p.drawLine(1, 1, width() - 2, 1);
+            p.drawLine(1, 1, 1, height() - 2);
+        }
+    }
+
+    QPointF local(QMouseEvent* e) const
+    {
+        const double s = unitsPerPixel(owner_->scaleMode());
+        const int b = owner_->borderPx();
+        return QPointF((e->position().x() - b) * s, (e->position().y() - b) * s);
+    }
+    static int buttonOf(QMouseEvent* e)
+    {
+        switch (e->button()) {
+        case Qt::RightButton: return RightButton;
+        case Qt::MiddleButton: return MiddleButton;
+        default: return LeftButton;
+        }
+    }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        QPointF pt = local(e);
+        owner_->fireMouseDown(buttonOf(e), 0, pt.x(), pt.y());
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        QPointF pt = local(e);
+        owner_->fireMouseUp(buttonOf(e), 0, pt.x(), pt.y());
+        if (rect().contains(e->position().toPoint()))
+            owner_->fireClick();
+    }
+    void mouseMoveEvent(QMouseEvent* e) override
+    {
+        QPointF pt = local(e);
+        owner_->fireMouseMove((e->buttons() & Qt::LeftButton) ? LeftButton : 0, 0, pt.x(), pt.y());
+    }
+
+private:
+    PictureBox* owner_;
+};
+
+void placeWidget(QWidget* w, const Control& c)
+{
+    if (w)
+        w->setGeometry(c.pixelRect());
+}
+
+} // namespace
+
+// ---- CommandButton -----------------------------------------------------
+
+CommandButton::CommandButton(Form* form, const QString& name, int index) : FocusableControl(form, name, index)
+{
+    width_ = 1215;
+    height_ = 495;
+    font_ = Font(QStringLiteral("Times New Roman"), 8.25);
+    widget_ = new ButtonWidget(this, form);
+    placeWidget(widget_, *this);
+    widget_->setVisible(visible_);
+}
+
+CommandButton::~CommandButton()
+{
+    if (form_ && form_->defaultButton() == this)
+        form_->setDefaultButton(nullptr);
+    delete widget_.data();
+}
+
+QWidget* CommandButton::widget() const { return widget_; }
+
+void CommandButton::setCaption(const QString& c)
+{
+    caption_ = c;
+    if (widget_) {
+        static_cast<QAbstractButton*>(widget_.data())->setText(c);
+        widget_->update();
+    }
+}
+
+void CommandButton::setBackColor(Colour c)
+{
+    backColor_ = c;
+    if (widget_)
+        widget_->update();
+}
+
+void CommandButton::setGraphical(bool g)
+{
+    graphical_ = g;
+    if (widget_)
+        widget_->update();
+}
+
+void CommandButton::setFont(const Font& f)
+{
+    font_ = f;
+    if (widget_)
+        widget_->update();
+}
+void CommandButton::setFontName(const QString& n) { font_.setName(n); if (widget_) widget_->update(); }
+void CommandButton::setFontSize(double s) { font_.setSize(s); if (widget_) widget_->update(); }
+void CommandButton::setFontBold(bool b) { font_.setBold(b); if (widget_) widget_->update(); }
+
+bool CommandButton::Default() const { return form_ && form_->defaultButton() == this; }
+
+void CommandButton::setDefault(bool d)
+{
+    if (!form_)
+        return;
+    if (d)
+        form_->setDefaultButton(this);
+    else if (Default())
+        form_->setDefaultButton(nullptr);
+}
+
+void CommandButton::press() { fireClick(); }
+
+void CommandButton::setVisible(bool v)
+{
+    Control::setVisible(v);
+    if (widget_)
+        widget_->setVisible(v);
+}
+
+void CommandButton::setEnabled(bool e)
+{
+    Control::setEnabled(e);
+    if (widget_)
+        widget_->setEnabled(e);
+}
+
+void CommandButton::setToolTipText(const QString& t)
+{
+    Control::setToolTipText(t);
+    if (widget_)
+        widget_->setToolTip(t);
+}
+
+void CommandButton::geometryChanged() { placeWidget(widget_, *this); }
+
+void CommandButton::copyFrom(const Control& other)
+{
+    FocusableControl::copyFrom(other);
+    const auto& o = static_cast<const CommandButton&>(other);
+    setCaption(o.caption_);
+    backColor_ = o.backColor_;
+    graphical_ = o.graphical_;
+    font_ = o.font_;
+    setEnabled(o.enabled_);
+    setToolTipText(o.toolTip_);
+}
+
+// ---- TextBox -------------------------------------------------------------
+
+TextBox::TextBox(Form* form, const QString& name, int index) : FocusableControl(form, name, index)
+{
+    width_ = 1215;
+    height_ = 495;
+    font_ = Font(QStringLiteral("Times New Roman"), 8.25);
+    edit_ = new EditWidget(this, form);
+    placeWidget(edit_, *this);
+    applyLook();
+    edit_->setVisible(visible_);
+}
+
+TextBox::~TextBox() { delete edit_.data(); }
+
+QWidget* TextBox::widget() const { return edit_; }
+QLineEdit* TextBox::lineEdit() const { return edit_; }
+
+QString TextBox::Text() const { return edit_ ? edit_->text() : QString(); }
+
+void TextBox::setText(const QString& t)
+{
+    if (edit_)
+        edit_->setText(t);
+}
+
+void TextBox::applyLook()
+{
+    if (!edit_)
+        return;
+    QPalette pal = edit_->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        pal.setColor(group, QPalette::Base, toQColor(backColor_));
+        pal.setColor(group, QPalette::Window, toQColor(backColor_));
+    }
+    pal.setColor(QPalette::Active, QPalette::Text, toQColor(foreColor_));
+    pal.setColor(QPalette::Inactive, QPalette::Text, toQColor(foreColor_));
+    pal.setColor(QPalette::Disabled, QPalette::Text, QColor(96, 96, 96));
+    edit_->setPalette(pal);
+    edit_->setFont(font_.toQFont());
+    Qt::Alignment a = alignment_ == 1 ? Qt::AlignRight : alignment_ == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+    edit_->setAlignment(a | Qt::AlignVCenter);
+    edit_->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
+    edit_->setReadOnly(locked_);
+}
+
+void TextBox::setBackColor(Colour c) { backColor_ = c; applyLook(); }
+void TextBox::setForeColor(Colour c) { foreColor_ = c; applyLook(); }
+void TextBox::setFont(const Font& f) { font_ = f; applyLook(); }
+void TextBox::setFontName(const QString& n) { font_.setName(n); applyLook(); }
+void TextBox::setFontSize(double s) { font_.setSize(s); applyLook(); }
+void TextBox::setFontBold(bool b) { font_.setBold(b); applyLook(); }
+void TextBox::setAlignment(int a) { alignment_ = a; applyLook(); }
+void TextBox::setMaxLength(int n) { maxLength_ = std::max(0, n); applyLook(); }
+void TextBox::setLocked(bool l) { locked_ = l; applyLook(); }
+
+int TextBox::SelStart() const { return edit_ ? (edit_->hasSelectedText() ? edit_->selectionStart() : edit_->cursorPosition()) : 0; }
+void TextBox::setSelStart(int s) { if (edit_) edit_->setCursorPosition(s); }
+int TextBox::SelLength() const { return edit_ ? int(edit_->selectedText().size()) : 0; }
+void TextBox::setSelLength(int n)
+{
+    if (edit_) {
+        int s = edit_->cursorPosition();
+        edit_->setSelection(s, n);
+    }
+}
+
+void TextBox::setVisible(bool v)
+{
+    Control::setVisible(v);
+    if (edit_)
+        edit_->setVisible(v);
+}
+
+void TextBox::setEnabled(bool e)
+{
+    Control::setEnabled(e);
+    if (edit_)
+        edit_->setEnabled(e);
+}
+
+void TextBox::setToolTipText(const QString& t)
+{
+    Control::setToolTipText(t);
+    if (edit_)
+        edit_->setToolTip(t);
+}
+
+void TextBox::geometryChanged() { placeWidget(edit_, *this); }
+
+void TextBox::copyFrom(const Control& other)
+{
+    FocusableControl::copyFrom(other);
+    const auto& o = static_cast<const TextBox&>(other);
+    backColor_ = o.backColor_;
+    foreColor_ = o.foreColor_;
+    font_ = o.font_;
+    alignment_ = o.alignment_;
+    maxLength_ = o.maxLength_;
+    locked_ = o.locked_;
+    applyLook();
+    setEnabled(o.enabled_);
+    setText(o.Text());
+}
+
+// ---- PictureBox ----------------------------------------------------------
+
+PictureBox::PictureBox(Form* form, const QString& name, int index) : FocusableControl(form, name, index)
+{
+    width_ = 1215;
+    height_ = 1215;
+    widget_ = new PictureWidget(this, form);
+    placeWidget(widget_, *this);
+    widget_->setVisible(visible_);
+    setTabStop(false);
+}
+
+PictureBox::~PictureBox() { delete widget_.data(); }
+
+QWidget* PictureBox::widget() const { return widget_; }
+
+QSize PictureBox::surfaceSizePx() const
+{
+    QRect r = pixelRect();
+    const int b = borderPx();
+    return QSize(std::max(0, r.width() - 2 * b), std::max(0, r.height() - 2 * b));
+}
+
+void PictureBox::surfaceChanged()
+{
+    if (widget_)
+        widget_->update();
+}
+
+void PictureBox::setBackColor(Colour c) { backColor_ = c; surfaceChanged(); }
+void PictureBox::setBorderStyle(int s) { borderStyle_ = s; surfaceChanged(); }
+void PictureBox::setPicture(const Picture& p) { picture_ = p; surfaceChanged(); }
+
+void PictureBox::setVisible(bool v)
+{
+    Control::setVisible(v);
+    if (widget_)
+        widget_->setVisible(v);
+}
+
+void PictureBox::setEnabled(bool e)
+{
+    Control::setEnabled(e);
+    if (widget_)
+        widget_->setEnabled(e);
+}
+
+void PictureBox::setToolTipText(const QString& t)
+{
+    Control::setToolTipText(t);
+    if (widget_)
+        widget_->setToolTip(t);
+}
+
+void PictureBox::geometryChanged() { placeWidget(widget_, *this); }
+
+void PictureBox::copyFrom(const Control& other)
+{
+    FocusableControl::copyFrom(other);
+    const auto& o = static_cast<const PictureBox&>(other);
+    backColor_ = o.backColor_;
+    borderStyle_ = o.borderStyle_;
+    picture_ = o.picture_;
+    surfaceChanged();
+}
+
+// ---- Timer ---------------------------------------------------------------
+
+Timer::Timer(Form* form, const QString& name, int index) : Control(form, name, index)
+{
+    enabled_ = false;
+    timer_ = new QTimer(form);
+    timer_->setTimerType(Qt::PreciseTimer);
+    QObject::connect(timer_, &QTimer::timeout, timer_, [this] { fireTimer(); });
+}
+
+Timer::~Timer() { delete timer_; }
+
+void Timer::setInterval(int ms)
+{
+    interval_ = std::max(0, ms);
+    if (timer_ && timer_->isActive())
+        timer_->stop();
+    sync();
+}
+
+void Timer::setEnabled(bool e)
+{
+    if (e == enabled_) {
+        sync();
+        return;
+    }
+    enabled_ = e;
+    if (timer_ && !e)
+        timer_->stop();
+    sync();
+}
+
+bool Timer::isRunning() const { return timer_ && timer_->isActive(); }
+
+void Timer::kill()
+{
+    killed_ = true;
+    if (timer_)
+        timer_->stop();
+}
+
+void Timer::sync()
+{
+    if (!timer_)
+        return;
+    const bool run = enabled_ && interval_ > 0 && !killed_ && form_ && !form_->isUnloaded();
+    if (!run) {
+        timer_->stop();
+    } else if (!timer_->isActive()) {
+        timer_->start(interval_);
+    }
+}
+
+void Timer::copyFrom(const Control& other)
+{
+    const auto& o = static_cast<const Timer&>(other);
+    interval_ = o.interval_;
+    Tag = o.Tag;
+}
+
+} // namespace forms

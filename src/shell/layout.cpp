@@ -1,0 +1,70 @@
+#include "shell/layout.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+using namespace forms;
+
+QPointF pageOffsetTwips(const Form& page)
+{
+    QSize screen(1920, 1080);
+    if (QScreen* s = QGuiApplication::primaryScreen())
+        screen = s->availableGeometry().size();
+    const double dx = (screen.width() * kTwipsPerPixel - page.designWidth()) / 2.0;
+    const double dy = (screen.height() * kTwipsPerPixel - page.designHeight()) / 2.0;
+    return {dx, dy};
+}
+
+void LayOutPage(Form& page)
+{
+    const ScaleMode remembered = page.scaleMode();
+    page.setScaleMode(ScaleMode::Twips);
+    const QPointF d = pageOffsetTwips(page);
+    struct Fixed { const char* name; double left; };
+    static const Fixed fixed[] = {{"cmdContinue", 10920}, {"cmdGoFast", 9720}, {"cmdGoBack", 8520}, {"cmdQuit", 7200}};
+    const std::vector<Control*> all = page.controls();
+    for (Control* c : all) {
+        switch (c->kind()) {
+        case ControlKind::Label:
+        case ControlKind::CommandButton:
+        case ControlKind::Shape:
+        case ControlKind::PictureBox:
+        case ControlKind::TextBox:
+        case ControlKind::Image:
+            if (c->Index() < 0) {
+                for (const Fixed& f : fixed) {
+                    if (c->Name() == QLatin1String(f.name)) {
+                        c->setLeft(f.left);
+                        c->setTop(9480);
+                    }
+                }
+            }
+            c->Move(c->Left() + d.x(), c->Top() + d.y());
+            break;
+        case ControlKind::Line:
+            static_cast<forms::Line*>(c)->moveByTwips(d.x(), d.y());
+            break;
+        case ControlKind::Timer:
+            break;
+        }
+    }
+    page.setScaleMode(remembered);
+}
+
+void MakeReturnToMenuButton(CommandButton& target, const CommandButton& templateButton)
+{
+    target.setBackColor(templateButton.BackColor());
+    target.setCaption(templateButton.Caption());
+    target.setFontName(templateButton.FontName());
+    target.setFontSize(templateButton.FontSize());
+}
+
+void styleButton(CommandButton& b, const QString& caption, Colour back, double fontSize, double width, double height)
+{
+    b.setCaption(caption);
+    b.setBackColor(back);
+    b.setGraphical(true);
+    b.setFont(Font(QStringLiteral("Times New Roman"), fontSize));
+    b.setWidth(width);
+    b.setHeight(height);
+}
