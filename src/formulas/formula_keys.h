@@ -47,7 +47,8 @@ std::vector<FormulaRun> FormulaRuns(std::string_view text);
 
 // A subscript is printed at two thirds of the font size (60 pt gives 40 pt)...
 double SubscriptFontSize(double fontSize);
-// ...and lowered by two thirds of the line height measured at that size.
+// ...and lowered by two thirds of the line height measured at that size. A
+// redrawn text rounds the drop to whole twips; a digit as it is typed does not.
 double SubscriptDrop(double lineHeightAtSubscriptSize);
 
 } // namespace formulas

@@ -49,8 +49,9 @@ TEST(IonTable, ElevenCationsThenTwelveAnionsWithConsistentFacts)
             digit = digit || std::isdigit(static_cast<unsigned char>(ch));
         }
         EXPECT_EQ(ion.isPolyatomic, capitals > 1 || digit);
-        if (!ion.isCation)
+        if (!ion.isCation) {
             EXPECT_TRUE(name.ends_with("ide") || name.ends_with("ate"));
+        }
         for (char ch : name)
             EXPECT_FALSE(std::isupper(static_cast<unsigned char>(ch)) && ch != 'I') << name;
     }

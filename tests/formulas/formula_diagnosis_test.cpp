@@ -109,8 +109,9 @@ TEST(DiagnoseFormula, FirstFittingRuleChoosesTheClue)
         EXPECT_EQ(clue.rule, c.rule);
         EXPECT_EQ(clue.box, c.box);
         EXPECT_EQ(clue.lines, ClueBox(c.box, c.shown));
-        if (shownLine(c.box) >= 0)
+        if (shownLine(c.box) >= 0) {
             EXPECT_EQ(clue.lines[static_cast<std::size_t>(shownLine(c.box))], c.shown);
+        }
     }
 }
 
@@ -144,8 +145,9 @@ TEST(CheckTutorialFormula, OnlyTheExactFormulaIsRight)
     for (auto& c : cases) {
         FormulaCheck check = CheckTutorialFormula(c.typed, c.expected, c.c, c.a, c.t);
         EXPECT_EQ(check.right, c.right) << c.typed;
-        if (!c.right)
+        if (!c.right) {
             EXPECT_NE(check.clue.box, 0) << c.typed;
+        }
     }
     // A trailing blank passes every rule and is too long: box s.
     EXPECT_EQ(CheckTutorialFormula("Na2O ", "Na2O", "Na", "O", 3).clue.box, 's');
