@@ -35,7 +35,8 @@ bool Control::isLightweight() const
     return k == ControlKind::Label || k == ControlKind::Image || k == ControlKind::Shape || k == ControlKind::Line;
 }
 
-double Control::scale() const { return form_ ? unitsPerPixel(form_->scaleMode()) : kTwipsPerPixel; }
+// Twips in one unit of the page's scale.
+double Control::scale() const { return form_ ? kTwipsPerPixel / unitsPerPixel(form_->scaleMode()) : 1.0; }
 
 double Control::Left() const { return left_ / scale(); }
 double Control::Top() const { return top_ / scale(); }
@@ -141,7 +142,7 @@ void Control::fireKeyUp(int& keyCode, int shift) { FIRE(KeyUp, keyCode, shift) }
 void Control::fireGotFocus() { FIRE(GotFocus) }
 void Control::fireLostFocus() { FIRE(LostFocus) }
 void Control::fireChange() { FIRE(Change) }
-void Control::fireTimer() { FIRE(Timer) }
+void Control::fireTimer() { FIRE(Tick) }
 void Control::fireMouseDown(int button, int shift, double x, double y) { FIRE(MouseDown, button, shift, x, y) }
 void Control::fireMouseUp(int button, int shift, double x, double y) { FIRE(MouseUp, button, shift, x, y) }
 void Control::fireMouseMove(int button, int shift, double x, double y) { FIRE(MouseMove, button, shift, x, y) }

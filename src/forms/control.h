@@ -33,7 +33,7 @@ struct ControlEvents {
     std::function<void()> GotFocus;
     std::function<void()> LostFocus;
     std::function<void()> Change;
-    std::function<void()> Timer;
+    std::function<void()> Tick; // a timer's Timer event
     std::function<void(int button, int shift, double x, double y)> MouseDown;
     std::function<void(int button, int shift, double x, double y)> MouseUp;
     std::function<void(int button, int shift, double x, double y)> MouseMove;
@@ -48,7 +48,7 @@ struct ArrayEvents {
     std::function<void(int index)> GotFocus;
     std::function<void(int index)> LostFocus;
     std::function<void(int index)> Change;
-    std::function<void(int index)> Timer;
+    std::function<void(int index)> Tick;
     std::function<void(int index, int button, int shift, double x, double y)> MouseDown;
     std::function<void(int index, int button, int shift, double x, double y)> MouseUp;
     std::function<void(int index, int button, int shift, double x, double y)> MouseMove;

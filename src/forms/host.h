@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "forms/form.h"
+
 namespace forms {
 
 class Form;

@@ -1,0 +1,155 @@
+#include "shell/about_pages.h"
+
+#include "forms/pages.h"
+#include "shell/layout.h"
+
+using namespace forms;
+
+REGISTER_PAGE(InformationForm);
+REGISTER_PAGE(InformationFormFixFlicker);
+
+namespace {
+
+const QString kTimes = QStringLiteral("Times New Roman");
+
+void styleLabel(Label& l, const QString& caption, double size, Colour colour, Alignment align)
+{
+    l.setCaption(caption);
+    l.setFont(Font(kTimes, size));
+    l.setForeColor(colour);
+    l.setAlignment(align);
+    l.setBackStyle(0);
+}
+
+void addHiddenNavigation(CommandButton& cont, CommandButton& fast, CommandButton& back)
+{
+    styleButton(cont, QStringLiteral("Click here to continue"), 0x00C000, 14.25, 3975, 615);
+    styleButton(fast, QStringLiteral("Skip this page"), 0x0000C0, 9.75, 975, 615);
+    styleButton(back, QStringLiteral("Go Back"), 0x0000C0, 9.75, 975, 615);
+    for (CommandButton* b : {&cont, &fast, &back}) {
+        b->setVisible(false);
+        b->setTabStop(false);
+    }
+}
+
+} // namespace
+
+InformationForm::InformationForm() : Form(QStringLiteral("InformationForm"))
+{
+    setCaption(QStringLiteral("About Valtorin"));
+    setBackColor(0x000000);
+
+    Label& title = Label1.add(0);
+    styleLabel(title, QStringLiteral("Valtorin"), 30, 0x00FFFF, Alignment::Center);
+    title.Move(3008, 360, 9255, 855);
+    Label& enjoy = Label1.add(5);
+    styleLabel(enjoy, QStringLiteral("I hope you enjoy using \"Valtorin\"."), 18, 0x00FFFF, Alignment::Center);
+    enjoy.Move(7560, 5640, 7575, 495);
+
+    Shape1.setShape(ShapeKind::RoundedRectangle);
+    Shape1.Move(195, 6480, 8175, 3135);
+    Shape1.setBorderColor(0x800000);
+    Shape1.setBorderWidth(5);
+    Shape1.setFillStyle(0);
+    Shape1.setFillColor(0x400000);
+
+    Label& question = Label2.add(1);
+    styleLabel(question, QStringLiteral("Does your screen flicker?"), 18, 0xFFFFFF, Alignment::Center);
+    question.Move(1995, 6600, 4575, 495);
+    Label& advice = Label2.add(0);
+    styleLabel(advice, QString(), 14.25, 0xFFFFFF, Alignment::Center);
+    advice.Move(315, 7080, 7935, 2655);
+
+    Command1.setCaption(QStringLiteral("Click here for instructions on how to stop this"));
+    Command1.setGraphical(false);
+    Command1.setFont(Font(QStringLiteral("Sans Serif"), 8.25));
+    Command1.Move(1755, 8880, 5055, 375);
+    Command1.setTabIndex(0);
+    Command1.Click = [this] { Command1_Click(); };
+
+    styleButton(cmdReturn, QStringLiteral("Return to Menu"), 0x0000C0, 14.25, 1695, 975);
+    cmdReturn.Move(12720, 8880);
+    cmdReturn.setTabIndex(1);
+    cmdReturn.Click = [this] { cmdReturn_Click(); };
+
+    addHiddenNavigation(cmdContinue, cmdGoFast, cmdGoBack);
+}
+
+void InformationForm::Form_Load()
+{
+    LayOutPage(*this);
+    const QString cr = QStringLiteral("\r");
+    Label2[0].setCaption(QStringLiteral("Windows Aero is included in some versions of Windows 7 and ") + cr +
+                         QStringLiteral("Windows Vista. It features animations which accompany the") + cr +
+                         QStringLiteral("opening and closing of program windows, however you may find") + cr +
+                         QStringLiteral("these animations annoying as you use 'Valtorin',") + cr +
+                         QStringLiteral("as they cause the screen to flicker between the pages of the program."));
+}
+
+void InformationForm::Command1_Click() { goTo(QStringLiteral("InformationFormFixFlicker")); }
+void InformationForm::cmdReturn_Click() { goTo(QStringLiteral("MainMenu")); }
+
+namespace {
+
+struct Step {
+    const char* caption;
+    Colour colour;
+    double top;
+};
+
+const Step kSteps[17] = {
+    {"To Disable Aero", 0xFFFF00, 360},
+    {"In Windows Explorer, right-click on the application file ", 0xFF8080, 1320},
+    {"Choose 'Troubleshoot compatibility'", 0xFF8080, 1680},
+    {"Message appears 'Detecting Issues'", 0xFFFF00, 2280},
+    {"Tick the box 'The program opens but doesn't display correctly' then click 'Next'", 0xFF8080, 2640},
+    {"'What display problems do you notice?'", 0xFFFF00, 3240},
+    {"Tick the box 'Window transparency isn't displayed properly' then click 'Next'", 0xFF8080, 3600},
+    {"'Test compatibility settings for the program", 0xFFFF00, 4200},
+    {"settings applied:", 0xFFFF00, 4560},
+    {"Display settings: Disable Aero'", 0xFFFF00, 4920},
+    {"Click 'Start the program...'", 0xFF8080, 5280},
+    {"'Valtorin' will start to run.  If the 'Program Compatibility' window is still visible, click in the "
+     "'Valtorin' window.",
+     0xFF80FF, 5940},
+    {"'Valtorin' should now run without the screen flickering when each new page is opened. Quit 'Valtorin', and "
+     "the 'Program Compatibility' window will appear. Click 'Next'.",
+     0xFF80FF, 6720},
+    {"Troubleshooting has completed. Is the program fixed?", 0xFF8080, 7800},
+    {"Choose 'Yes, save these settings for this program'", 0xFFFF00, 8160},
+    {"Troubleshooting has completed.", 0xFF8080, 8880},
+    {"Choose 'Close the troubleshooter'", 0xFFFF00, 9240},
+};
+
+} // namespace
+
+InformationFormFixFlicker::InformationFormFixFlicker() : Form(QStringLiteral("InformationFormFixFlicker"))
+{
+    setCaption(QStringLiteral("About Valtorin - How to Disable Aero"));
+    setBackColor(0x000000);
+    for (int i = 0; i < 17; ++i) {
+        Label& l = Label1.add(i);
+        styleLabel(l, QString::fromUtf8(kSteps[i].caption), i == 0 ? 26.25 : 14.25, kSteps[i].colour,
+                   Alignment::Left);
+        double width = 9255, height = 375;
+        if (i == 1) width = 11415;
+        if (i == 11) { width = 10695; height = 615; }
+        if (i == 12) { width = 11655; height = 1095; }
+        if (i == 0) height = 735;
+        l.Move(1200, kSteps[i].top, width, height);
+    }
+    styleButton(cmdReturn, QStringLiteral("Return to Menu"), 0x0000C0, 14.25, 1455, 975);
+    cmdReturn.Move(12600, 8880);
+    cmdReturn.setTabIndex(0);
+    cmdReturn.Click = [this] { cmdReturn_Click(); };
+    addHiddenNavigation(cmdContinue, cmdGoFast, cmdGoBack);
+    cmdContinue.Click = [this] { ++continueClicks; };
+}
+
+void InformationFormFixFlicker::Form_Load()
+{
+    LayOutPage(*this);
+    Label1[1].setCaption(Label1[1].Caption() + QStringLiteral("valtorin.exe"));
+}
+
+void InformationFormFixFlicker::cmdReturn_Click() { goTo(QStringLiteral("MainMenu")); }
