@@ -250,6 +250,15 @@ void Form::paintEvent(QPaintEvent* e)
     for (Control* c : controls_)
         if (c->isLightweight() && c->Visible())
             c->paint(p);
+    if (popup_) {
+        // A pop-up stands out from the page with a raised frame.
+        p.setPen(QColor(255, 255, 255));
+        p.drawLine(0, 0, width() - 1, 0);
+        p.drawLine(0, 0, 0, height() - 1);
+        p.setPen(QColor(64, 64, 64));
+        p.drawLine(0, height() - 1, width() - 1, height() - 1);
+        p.drawLine(width() - 1, 0, width() - 1, height() - 1);
+    }
 }
 
 Control* Form::lightweightAt(QPoint px) const
