@@ -50,6 +50,11 @@ void Host::showPage(Form* page)
     current_ = page;
     setWindowTitle(page->Caption());
     raisePopups();
+    // A newly shown page puts the focus on its first tab stop, as a window
+    // does, so Enter and Space work at once; not while a pop-up is active,
+    // which keeps the focus it took.
+    if (!activePopup_ && !page->ActiveControl())
+        page->moveFocus(true);
 }
 
 void Host::showPopup(Form* popup)

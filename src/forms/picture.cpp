@@ -43,10 +43,24 @@ void Picture::draw(QPainter& p, const QRectF& r, bool keepAspect) const
             target = QRectF(r.center() - QPointF(s.width() / 2, s.height() / 2), s);
         }
     }
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, true);
-    renderer_->render(&p, target);
-    p.restore();
+    // Drawings are rendered once per size and kept: pages repaint often (a
+    // welcome-page tick, a blinking cursor) and the pictures rarely change.
+    static QHash<QPair<const QSvgRenderer*, QSize>, QImage> rendered;
+    const QSize px = target.size().toSize();
+    if (px.isEmpty())
+        return;
+    auto key = qMakePair(static_cast<const QSvgRenderer*>(renderer_.get()), px);
+    auto it = rendered.find(key);
+    if (it == rendered.end()) {
+        QImage img(px, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        QPainter ip(&img);
+        ip.setRenderHint(QPainter::Antialiasing, true);
+        renderer_->render(&ip, QRectF(QPointF(0, 0), QSizeF(px)));
+        ip.end();
+        it = rendered.insert(key, img);
+    }
+    p.drawImage(QRectF(target.topLeft(), QSizeF(px)), *it);
 }
 
 } // namespace forms
