@@ -67,6 +67,8 @@ protected:
         if (!page_) {
             page_ = new TestPage;
             page_->Show();
+            // Showing focused the first tab stop; the tests start from a clean log.
+            page_->log.clear();
         }
         return *page_;
     }
