@@ -140,15 +140,16 @@ TEST_F(FormsTest, ControlArraysKeepGapsAndGrowByCloningTheLowest)
 TEST_F(FormsTest, SetFocusFiresLostThenGotAndSkipsHiddenOrDisabledControls)
 {
     TestPage& p = page();
+    EXPECT_EQ(p.ActiveControl(), &p.b); // the first tab stop, when the page showed
     p.a.SetFocus();
     p.b.SetFocus();
-    EXPECT_EQ(p.log, "Ga La Gb ");
+    EXPECT_EQ(p.log, "Lb Ga La Gb ");
     p.a.setVisible(false);
     p.a.SetFocus();
     p.c.setEnabled(false);
     p.c.SetFocus();
     EXPECT_EQ(p.ActiveControl(), &p.b);
-    EXPECT_EQ(p.log, "Ga La Gb ");
+    EXPECT_EQ(p.log, "Lb Ga La Gb ");
 }
 
 TEST_F(FormsTest, TabAndArrowsFollowTabIndexAndFireFocusEvents)
@@ -165,7 +166,7 @@ TEST_F(FormsTest, TabAndArrowsFollowTabIndexAndFireFocusEvents)
     keyToFocus(Qt::Key_Down);
     keyToFocus(Qt::Key_Tab);
     EXPECT_EQ(p.ActiveControl(), &p.box);
-    EXPECT_EQ(p.log, "Gb Lb Ga La Ga La Gbox ");
+    EXPECT_EQ(p.log, "Lb Ga La Ga La Gbox ");
     // Tab order changed at run time takes effect at once.
     p.a.setTabIndex(4);
     keyToFocus(Qt::Key_Tab);
