@@ -54,6 +54,29 @@ struct ArrayEvents {
     std::function<void(int index, int button, int shift, double x, double y)> MouseMove;
 };
 
+// The font properties of a control that shows text. Each control says what a
+// change of font does to it (labels re-size, buttons repaint, boxes restyle).
+class FontHolder {
+public:
+    virtual ~FontHolder() = default;
+    const Font& font() const { return font_; }
+    void setFont(const Font& f) { font_ = f; fontChanged(); }
+    QString FontName() const { return font_.name(); }
+    void setFontName(const QString& n) { font_.setName(n); fontChanged(); }
+    double FontSize() const { return font_.size(); }
+    void setFontSize(double s) { font_.setSize(s); fontChanged(); }
+    bool FontBold() const { return font_.bold(); }
+    void setFontBold(bool b) { font_.setBold(b); fontChanged(); }
+    bool FontItalic() const { return font_.italic(); }
+    void setFontItalic(bool b) { font_.setItalic(b); fontChanged(); }
+    bool FontUnderline() const { return font_.underline(); }
+    void setFontUnderline(bool b) { font_.setUnderline(b); fontChanged(); }
+
+protected:
+    virtual void fontChanged() = 0;
+    Font font_{QStringLiteral("Times New Roman"), 8.25};
+};
+
 class Control : public ControlEvents {
 public:
     Control(Form* form, const QString& name, int index = -1);

@@ -12,7 +12,6 @@ Label::Label(Form* form, const QString& name, int index) : Control(form, name, i
 {
     width_ = 1215;
     height_ = 255;
-    font_ = Font(QStringLiteral("Times New Roman"), 8.25);
 }
 
 void Label::setCaption(const QString& c)
@@ -31,12 +30,7 @@ void Label::setAlignment(Alignment a) { alignment_ = a; requestRepaint(); }
 void Label::setBorderStyle(int s) { borderStyle_ = s; requestRepaint(); }
 void Label::setAutoSize(bool a) { autoSize_ = a; autoSizeNow(); requestRepaint(); }
 void Label::setWordWrap(bool w) { wordWrap_ = w; autoSizeNow(); requestRepaint(); }
-void Label::setFont(const Font& f) { font_ = f; autoSizeNow(); requestRepaint(); }
-void Label::setFontName(const QString& n) { font_.setName(n); autoSizeNow(); requestRepaint(); }
-void Label::setFontSize(double s) { font_.setSize(s); autoSizeNow(); requestRepaint(); }
-void Label::setFontBold(bool b) { font_.setBold(b); autoSizeNow(); requestRepaint(); }
-void Label::setFontItalic(bool b) { font_.setItalic(b); autoSizeNow(); requestRepaint(); }
-void Label::setFontUnderline(bool b) { font_.setUnderline(b); autoSizeNow(); requestRepaint(); }
+void Label::fontChanged() { autoSizeNow(); requestRepaint(); }
 
 QStringList Label::layoutLines() const
 {

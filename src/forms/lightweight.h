@@ -9,7 +9,7 @@ namespace forms {
 
 enum class Alignment { Left = 0, Right = 1, Center = 2 };
 
-class Label : public Control {
+class Label : public Control, public FontHolder {
 public:
     Label(Form* form, const QString& name, int index = -1);
     ControlKind kind() const override { return ControlKind::Label; }
@@ -34,18 +34,6 @@ public:
     bool WordWrap() const { return wordWrap_; }
     void setWordWrap(bool w);
 
-    const Font& font() const { return font_; }
-    void setFont(const Font& f);
-    QString FontName() const { return font_.name(); }
-    void setFontName(const QString& n);
-    double FontSize() const { return font_.size(); }
-    void setFontSize(double s);
-    bool FontBold() const { return font_.bold(); }
-    void setFontBold(bool b);
-    bool FontItalic() const { return font_.italic(); }
-    void setFontItalic(bool b);
-    bool FontUnderline() const { return font_.underline(); }
-    void setFontUnderline(bool b);
 
     // The lines as painted: the caption broken at CR/LF and wrapped to the
     // width at blanks.
@@ -55,6 +43,7 @@ public:
     void copyFrom(const Control& other) override;
 
 private:
+    void fontChanged() override;
     void autoSizeNow();
     QString caption_;
     Colour foreColor_ = 0x000000;
@@ -64,7 +53,6 @@ private:
     int borderStyle_ = 0;
     bool autoSize_ = false;
     bool wordWrap_ = false;
-    Font font_;
 };
 
 class Image : public Control {

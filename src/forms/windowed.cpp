@@ -355,7 +355,6 @@ CommandButton::CommandButton(Form* form, const QString& name, int index) : Focus
 {
     width_ = 1215;
     height_ = 495;
-    font_ = Font(QStringLiteral("Times New Roman"), 8.25);
     widget_ = new ButtonWidget(this, form);
     placeWidget(widget_, *this);
     widget_->setVisible(visible_);
@@ -393,15 +392,11 @@ void CommandButton::setGraphical(bool g)
         widget_->update();
 }
 
-void CommandButton::setFont(const Font& f)
+void CommandButton::fontChanged()
 {
-    font_ = f;
     if (widget_)
         widget_->update();
 }
-void CommandButton::setFontName(const QString& n) { font_.setName(n); if (widget_) widget_->update(); }
-void CommandButton::setFontSize(double s) { font_.setSize(s); if (widget_) widget_->update(); }
-void CommandButton::setFontBold(bool b) { font_.setBold(b); if (widget_) widget_->update(); }
 
 bool CommandButton::Default() const { return form_ && form_->defaultButton() == this; }
 
@@ -458,7 +453,6 @@ TextBox::TextBox(Form* form, const QString& name, int index) : FocusableControl(
 {
     width_ = 1215;
     height_ = 495;
-    font_ = Font(QStringLiteral("Times New Roman"), 8.25);
     edit_ = new EditWidget(this, form);
     placeWidget(edit_, *this);
     applyLook();
@@ -500,10 +494,6 @@ void TextBox::applyLook()
 
 void TextBox::setBackColor(Colour c) { backColor_ = c; applyLook(); }
 void TextBox::setForeColor(Colour c) { foreColor_ = c; applyLook(); }
-void TextBox::setFont(const Font& f) { font_ = f; applyLook(); }
-void TextBox::setFontName(const QString& n) { font_.setName(n); applyLook(); }
-void TextBox::setFontSize(double s) { font_.setSize(s); applyLook(); }
-void TextBox::setFontBold(bool b) { font_.setBold(b); applyLook(); }
 void TextBox::setAlignment(int a) { alignment_ = a; applyLook(); }
 void TextBox::setMaxLength(int n) { maxLength_ = std::max(0, n); applyLook(); }
 void TextBox::setLocked(bool l) { locked_ = l; applyLook(); }

@@ -32,7 +32,7 @@ private:
     bool tabStop_ = true;
 };
 
-class CommandButton : public FocusableControl {
+class CommandButton : public FocusableControl, public FontHolder {
 public:
     CommandButton(Form* form, const QString& name, int index = -1);
     ~CommandButton() override;
@@ -46,14 +46,6 @@ public:
     void setBackColor(Colour c);
     bool graphical() const { return graphical_; }
     void setGraphical(bool g);
-    const Font& font() const { return font_; }
-    void setFont(const Font& f);
-    QString FontName() const { return font_.name(); }
-    void setFontName(const QString& n);
-    double FontSize() const { return font_.size(); }
-    void setFontSize(double s);
-    bool FontBold() const { return font_.bold(); }
-    void setFontBold(bool b);
     // The page's Default button is clicked by Enter in a text box.
     bool Default() const;
     void setDefault(bool d);
@@ -69,16 +61,16 @@ public:
 
 protected:
     void geometryChanged() override;
+    void fontChanged() override;
 
 private:
     QString caption_;
     Colour backColor_ = kButtonFace;
     bool graphical_ = true;
-    Font font_;
     QPointer<QWidget> widget_;
 };
 
-class TextBox : public FocusableControl {
+class TextBox : public FocusableControl, public FontHolder {
 public:
     TextBox(Form* form, const QString& name, int index = -1);
     ~TextBox() override;
@@ -91,14 +83,6 @@ public:
     void setBackColor(Colour c);
     Colour ForeColor() const { return foreColor_; }
     void setForeColor(Colour c);
-    const Font& font() const { return font_; }
-    void setFont(const Font& f);
-    QString FontName() const { return font_.name(); }
-    void setFontName(const QString& n);
-    double FontSize() const { return font_.size(); }
-    void setFontSize(double s);
-    bool FontBold() const { return font_.bold(); }
-    void setFontBold(bool b);
     int alignmentValue() const { return alignment_; }
     // 0 left, 1 right, 2 centre.
     void setAlignment(int a);
@@ -120,12 +104,12 @@ public:
 
 protected:
     void geometryChanged() override;
+    void fontChanged() override { applyLook(); }
 
 private:
     void applyLook();
     Colour backColor_ = kWindowBackground;
     Colour foreColor_ = 0x000000;
-    Font font_;
     int alignment_ = 0;
     int maxLength_ = 0;
     bool locked_ = false;
