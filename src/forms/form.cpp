@@ -73,7 +73,13 @@ void Form::goTo(const QString& pageName)
 {
     if (unloaded_)
         return;
-    Pages::show(pageName);
+    // A page that is not part of the program leads to the main menu rather
+    // than to an empty screen.
+    Form* target = Pages::show(pageName);
+    if (!target && pageName != Pages::kHomePage)
+        target = Pages::show(Pages::kHomePage);
+    if (!target || target == this)
+        return;
     Unload();
 }
 

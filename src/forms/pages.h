@@ -14,6 +14,9 @@ namespace Pages {
 
 using Factory = std::function<Form*()>;
 
+// Where a move to a page that does not exist ends up.
+inline const QString kHomePage = QStringLiteral("MainMenu");
+
 void registerPage(const QString& name, Factory factory);
 bool isRegistered(const QString& name);
 QStringList registered();

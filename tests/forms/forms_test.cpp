@@ -396,3 +396,12 @@ TEST_F(FormsTest, LabelsWrapAtBlanksAndKeepLineBreaks)
     l.setCaption(QStringLiteral("wide text "));
     EXPECT_NEAR(l.Width(), std::ceil(textWidthPx(l.font(), QStringLiteral("wide text "))) * 15, 1e-6);
 }
+
+TEST_F(FormsTest, AMoveToAPageThatDoesNotExistLeadsToTheMenu)
+{
+    TestPage& p = page();
+    p.goTo(QStringLiteral("frmNoSuchPage"));
+    settle();
+    EXPECT_EQ(currentName(), QStringLiteral("MainMenu"));
+    EXPECT_TRUE(page_.isNull());
+}
