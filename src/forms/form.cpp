@@ -177,6 +177,8 @@ void Form::unregisterControl(Control* c)
         mouseDownOn_ = nullptr;
     if (default_ == c)
         default_ = nullptr;
+    if (activeControl_ == c)
+        activeControl_ = nullptr;
 }
 
 void Form::registerArray(ControlArrayBase* a) { arrays_.insert(a->Name(), a); }
@@ -198,12 +200,6 @@ void Form::missingControl(const QString& name) const
 }
 
 // ---- Focus -------------------------------------------------------------------
-
-FocusableControl* Form::ActiveControl() const
-{
-    FocusableControl* f = Host::instance().focused();
-    return f && f->form() == this ? f : nullptr;
-}
 
 void Form::setDefaultButton(CommandButton* b)
 {

@@ -89,7 +89,10 @@ public:
     ControlArray<Timer>& timers(const QString& name) const { return array<Timer>(name); }
 
     // ---- Focus ----
-    FocusableControl* ActiveControl() const;
+    // The control that has this page's focus (it has the keyboard while the
+    // page is the active one).
+    FocusableControl* ActiveControl() const { return activeControl_; }
+    void setActiveControl(FocusableControl* c) { activeControl_ = c; }
     CommandButton* defaultButton() const { return default_; }
     void setDefaultButton(CommandButton* b);
     // Tab order: the next or previous visible, enabled tab stop.
@@ -163,6 +166,7 @@ private:
     std::vector<Control*> controls_;
     QHash<QString, ControlArrayBase*> arrays_;
     CommandButton* default_ = nullptr;
+    FocusableControl* activeControl_ = nullptr;
     Control* mouseDownOn_ = nullptr;
 };
 

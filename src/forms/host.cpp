@@ -53,8 +53,12 @@ void Host::showPage(Form* page)
     // A newly shown page puts the focus on its first tab stop, as a window
     // does, so Enter and Space work at once; not while a pop-up is active,
     // which keeps the focus it took.
-    if (!activePopup_ && !page->ActiveControl())
+    if (activePopup_)
+        return;
+    if (!page->ActiveControl())
         page->moveFocus(true);
+    else
+        returnFocusToPage();
 }
 
 void Host::showPopup(Form* popup)
@@ -75,18 +79,21 @@ void Host::showPopup(Form* popup)
 void Host::hideForm(Form* form)
 {
     form->QWidget::hide();
-    if (activePopup_ == form)
+    if (activePopup_ == form) {
         activePopup_ = nullptr;
+        returnFocusToPage();
+    }
 }
 
 void Host::formGone(Form* form)
 {
-    if (activePopup_ == form)
+    const bool wasActive = activePopup_ == form;
+    if (wasActive)
         activePopup_ = nullptr;
     if (current_ == form)
         current_ = nullptr;
-    if (focused_ && focused_->form() == form)
-        focused_ = nullptr;
+    if (wasActive)
+        returnFocusToPage();
 }
 
 void Host::popupDeactivated(Form* popup)
@@ -95,17 +102,28 @@ void Host::popupDeactivated(Form* popup)
         activePopup_ = nullptr;
 }
 
+FocusableControl* Host::focused() const
+{
+    Form* f = activePopup_ ? activePopup_.data() : current_.data();
+    return f && !f->isUnloaded() ? f->ActiveControl() : nullptr;
+}
+
+void Host::returnFocusToPage()
+{
+    if (!current_ || current_->isUnloaded())
+        return;
+    FocusableControl* c = current_->ActiveControl();
+    if (c && c->canTakeFocus())
+        c->widget()->setFocus(Qt::OtherFocusReason);
+}
+
 void Host::activityIn(Form* form)
 {
     if (activePopup_ && activePopup_ != form)
         activePopup_->deactivate();
 }
 
-void Host::controlGone(Control* c)
-{
-    if (focused_ == c)
-        focused_ = nullptr;
-}
+void Host::controlGone(Control*) {}
 
 void Host::raisePopups()
 {

@@ -33,8 +33,9 @@ public:
     // loses activation.
     void activityIn(Form* form);
 
-    FocusableControl* focused() const { return focused_; }
-    void setFocused(FocusableControl* c) { focused_ = c; }
+    // The control that has the keyboard: the active control of the active
+    // pop-up, or else of the current page.
+    FocusableControl* focused() const;
     void controlGone(Control* c);
     void raisePopups();
     // Where a pop-up's screen place lands inside the host, in pixels.
@@ -49,7 +50,8 @@ private:
     Host();
     QPointer<Form> current_;
     QPointer<Form> activePopup_;
-    FocusableControl* focused_ = nullptr;
+    // When a pop-up goes, the keyboard returns to the page's active control.
+    void returnFocusToPage();
 };
 
 } // namespace forms

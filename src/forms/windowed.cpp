@@ -26,17 +26,19 @@ void FocusableControl::SetFocus()
 {
     if (!canTakeFocus())
         return;
-    Host& host = Host::instance();
-    host.activityIn(form_);
-    FocusableControl* old = host.focused();
+    // Each page and pop-up keeps its own active control; focus events fire
+    // only when that changes. Moving into a pop-up and back again fires
+    // nothing on the page, as switching between windows does.
+    Host::instance().activityIn(form_);
+    FocusableControl* old = form_->ActiveControl();
     widget()->setFocus(Qt::OtherFocusReason);
     if (old == this)
         return;
-    host.setFocused(this);
+    form_->setActiveControl(this);
     if (old)
         old->fireLostFocus();
     // A LostFocus handler may have moved the focus on again.
-    if (host.focused() == this)
+    if (form_->ActiveControl() == this)
         fireGotFocus();
 }
 

@@ -405,3 +405,18 @@ TEST_F(FormsTest, AMoveToAPageThatDoesNotExistLeadsToTheMenu)
     EXPECT_EQ(currentName(), QStringLiteral("MainMenu"));
     EXPECT_TRUE(page_.isNull());
 }
+
+TEST_F(FormsTest, APopupTakesTheKeyboardAndGivesItBackWithoutFocusEvents)
+{
+    TestPage& p = page();
+    p.box.SetFocus();
+    p.log.clear();
+    auto* pop = new Popup;
+    pop->Show();
+    EXPECT_EQ(Host::instance().focused(), &pop->ok);
+    EXPECT_EQ(p.ActiveControl(), &p.box); // the page keeps its own active control
+    keyToFocus(Qt::Key_Return);           // OK closes the box
+    EXPECT_EQ(pop->okClicks, 1);
+    EXPECT_EQ(Host::instance().focused(), &p.box);
+    EXPECT_EQ(p.log, "");
+}
