@@ -27,7 +27,7 @@ frmCompQuiz::frmCompQuiz() : Form(QStringLiteral("frmCompQuiz"))
     setBackColor(0x000000);
 
     StyleQuizLabel(lblIntro, QStringLiteral("This quiz will help you practise naming compounds."), 30, kCyan);
-    lblIntro.Move(600, 1800, 8895, 2175);
+    lblIntro.Move(600, 2460, 8895, 1455);
     Image1.Move(9960, 1080, 4200, 4200);
 
     StyleQuizLabel(lblQPrompt, QString(), 20.25, kCyan);
@@ -227,7 +227,7 @@ void frmCompQuiz::cmdQuit_Click() { goTo(QStringLiteral("MainMenu")); }
 
 // ---- the score page ----
 
-frmCompQuizScore::frmCompQuizScore() : QuizScorePage(QStringLiteral("frmCompQuizScore"), QStringLiteral("frmCompQuiz"))
+frmCompQuizScore::frmCompQuizScore() : QuizScorePage(QStringLiteral("frmCompQuizScore"), QStringLiteral("frmCompQuiz"), 1440)
 {
     Command1[0].setCaption(QStringLiteral("continue naming compounds"));
     Command1[1].setCaption(QStringLiteral("return to main menu"));

@@ -75,7 +75,7 @@ frmElementQuiz::frmElementQuiz() : Form(QStringLiteral("frmElementQuiz"))
     StyleQuizLabel(lblIntro,
                    QStringLiteral("This quiz will help you learn the names and symbols of common elements"), 30,
                    kCyan);
-    lblIntro.Move(600, 1560, 8895, 2895);
+    lblIntro.Move(600, 2160, 8895, 2175);
     Image1.Move(9960, 1080, 4200, 4200);
 
     StyleQuizLabel(lblQPrompt, QString(), 30, kCyan);
@@ -217,7 +217,7 @@ frmNumSymQuiz::frmNumSymQuiz() : Form(QStringLiteral("frmNumSymQuiz"))
         lblIntro,
         QStringLiteral("This quiz will help you learn the names, symbols and atomic numbers of the first 20 elements."),
         30, kCyan);
-    lblIntro.Move(600, 1560, 8895, 3495);
+    lblIntro.Move(600, 2160, 8895, 2175);
     Image1.Move(9960, 1080, 4200, 4200);
 
     // What is shown sits on one line: the prompt, padded to one length, and
@@ -393,11 +393,12 @@ void frmNumSymQuiz::cmdQuit_Click() { goTo(QStringLiteral("frmElemQuizIntro")); 
 
 // ---- the score pages ----
 
-ElementQuizScorePage::ElementQuizScorePage(const QString& name, const QString& quizName, const QString& otherQuiz)
-    : QuizScorePage(name, quizName), otherQuiz_(otherQuiz)
+ElementQuizScorePage::ElementQuizScorePage(const QString& name, const QString& quizName, const QString& otherQuiz,
+                                           double topOverQuiz)
+    : QuizScorePage(name, quizName, topOverQuiz), otherQuiz_(otherQuiz)
 {
     styleButton(Command2, QStringLiteral("Quit"), 0x0000FF, 14.25, 975, 495);
-    Command2.Move(6960, 5175);
+    Command2.Move(6960, 5205);
     Command2.setTabIndex(2);
     Command2.Click = [this] { Command2_Click(); };
 }
@@ -420,7 +421,7 @@ void ElementQuizScorePage::Command2_Click()
 
 frmSymQuizScore::frmSymQuizScore()
     : ElementQuizScorePage(QStringLiteral("frmSymQuizScore"), QStringLiteral("frmElementQuiz"),
-                           QStringLiteral("frmNumSymQuiz"))
+                           QStringLiteral("frmNumSymQuiz"), 1560)
 {
     Command1[0].setCaption(QStringLiteral("continue learning\nelements and symbols"));
     Command1[1].setCaption(QStringLiteral("learn elements, symbols\nand atomic numbers"));
@@ -440,7 +441,7 @@ void frmSymQuizScore::continueQuiz()
 
 frmNumSymQuizScore::frmNumSymQuizScore()
     : ElementQuizScorePage(QStringLiteral("frmNumSymQuizScore"), QStringLiteral("frmNumSymQuiz"),
-                           QStringLiteral("frmElementQuiz"))
+                           QStringLiteral("frmElementQuiz"), 2880)
 {
     Command1[0].setCaption(QStringLiteral("continue learning elements, symbols and atomic numbers"));
     Command1[1].setCaption(QStringLiteral("learn names and symbols of common elements"));

@@ -106,7 +106,7 @@ private:
 // quiz, or quit to the main menu.
 class ElementQuizScorePage : public QuizScorePage {
 public:
-    ElementQuizScorePage(const QString& name, const QString& quizName, const QString& otherQuiz);
+    ElementQuizScorePage(const QString& name, const QString& quizName, const QString& otherQuiz, double topOverQuiz);
 
     forms::CommandButton Command2{this, "Command2"};
     void Command2_Click();

@@ -42,22 +42,22 @@ void SetUpQuizNavigation(CommandButton& cmdContinue, CommandButton& cmdGoFast, C
     }
 }
 
-QuizScorePage::QuizScorePage(const QString& name, const QString& quizName)
+QuizScorePage::QuizScorePage(const QString& name, const QString& quizName, double topOverQuiz)
     : Form(name, kScoreWidth, kScoreHeight), quizName_(quizName)
 {
     setCaption(QStringLiteral("What do you want to do now??"));
     setBackColor(kScoreBack);
-    // In the middle of the screen, over the middle of the quiz page.
+    // Across the middle of the screen, where the quiz page asks its question.
     QSize screen(1280, 1024);
     if (QScreen* s = QGuiApplication::primaryScreen())
         screen = s->availableGeometry().size();
+    const double pageTop = (screen.height() * kTwipsPerPixel - 10515) / 2;
     setPopup(true);
     setPopupGeometry(std::max(0.0, (screen.width() * kTwipsPerPixel - kScoreWidth) / 2),
-                     std::max(0.0, (screen.height() * kTwipsPerPixel - kScoreHeight) / 2), kScoreWidth,
-                     kScoreHeight);
+                     std::max(0.0, pageTop + topOverQuiz), kScoreWidth, kScoreHeight);
 
     StyleQuizLabel(Label2, QString(), 20.25, 0xFFFFFF);
-    Label2.Move(1080, 240, 5895, 2055);
+    Label2.Move(1080, 240, 5895, 1920);
     Label2.setVisible(false);
     // The two captions of a perfect score are painted on the page in
     // rainbow letters at their places; the labels themselves are only the
@@ -74,12 +74,12 @@ QuizScorePage::QuizScorePage(const QString& name, const QString& quizName)
     Timer1.Tick = [this] { Timer1_Timer(); };
 
     StyleQuizLabel(Label1, QStringLiteral("Do you want to . . ."), 20.25, 0xFFFF00);
-    Label1.Move(1080, 2400, 5895, 495);
+    Label1.Move(1080, 2160, 5895, 495);
 
     for (int i = 0; i < 2; ++i) {
         CommandButton& b = Command1.add(i);
         styleButton(b, QString(), 0x80FF80, 20.25, 6015, 1095);
-        b.Move(1043, 2985 + i * 1215);
+        b.Move(1043, 2760 + i * 1215);
         b.setTabIndex(i);
     }
     Command1.Click = [this](int i) { Command1_Click(i); };

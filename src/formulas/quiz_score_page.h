@@ -11,8 +11,11 @@
 // a quiz page that has gone.
 class QuizScorePage : public forms::Form {
 public:
-    // quizName: the page whose set is scored.
-    QuizScorePage(const QString& name, const QString& quizName);
+    // quizName: the page whose set is scored; the score page stands over it,
+    // its top this far down the quiz page's design (twips), where it covers
+    // the question and the answer but neither the question line above them
+    // nor the quiz page's buttons.
+    QuizScorePage(const QString& name, const QString& quizName, double topOverQuiz);
 
     forms::Label Label2{this, "Label2"};
     forms::Label lblColor{this, "lblColor"};
