@@ -245,14 +245,14 @@ frmNumSymQuiz::frmNumSymQuiz() : Form(QStringLiteral("frmNumSymQuiz"))
         b->setTabIndex(tab++);
     txtSymbolGuess.KeyPress = [this](int& k) {
         k = FilterLetterKey(k, 2, txtSymbolGuess.Text());
-        answerBoxKeyPress(txtSymbolGuess, k);
+        answerBoxKeyPress(k);
     };
     txtGuess.KeyPress = [this](int& k) {
         k = FilterLetterKey(k, 20, txtGuess.Text());
-        answerBoxKeyPress(txtGuess, k);
+        answerBoxKeyPress(k);
     };
     // The number box takes any key; only Enter means something.
-    txtNumberGuess.KeyPress = [this](int& k) { answerBoxKeyPress(txtNumberGuess, k); };
+    txtNumberGuess.KeyPress = [this](int& k) { answerBoxKeyPress(k); };
 
     styleButton(cmdFirstQuestion, QString(), 0x00FF00, 14.25, 2775, 1215);
     for (CommandButton* b : {&cmdSubmitSymbol, &cmdSubmitAnswer, &cmdSubmitNumber})
@@ -349,7 +349,7 @@ void frmNumSymQuiz::askQuestion()
     box.SetFocus();
 }
 
-void frmNumSymQuiz::answerBoxKeyPress(TextBox&, int& keyAscii)
+void frmNumSymQuiz::answerBoxKeyPress(int& keyAscii)
 {
     // While its submit button is up Enter goes to that button (the page's
     // default) and never gets here, so a press answers once.

@@ -98,7 +98,7 @@ private:
     void submit();
     // Enter that reaches a box (its submit button is gone): on to the next
     // question, if that is offered.
-    void answerBoxKeyPress(forms::TextBox& box, int& keyAscii);
+    void answerBoxKeyPress(int& keyAscii);
     formulas::FirstTwentyQuiz quiz;
 };
 
