@@ -328,7 +328,6 @@ TEST_F(ElementQuizPages, ClickAwayOnTheFinishedButtonStartsOneSet)
     click(page.cmdFirstQuestion);
     answerCommonSet(page, 5);
     ASSERT_NE(activePopup(), nullptr);
-    const QString firstSet = page.lblQuestion.Caption();
     click(page.cmdNextQuestion);
     settle();
     EXPECT_EQ(activePopup(), nullptr);
@@ -336,7 +335,6 @@ TEST_F(ElementQuizPages, ClickAwayOnTheFinishedButtonStartsOneSet)
     EXPECT_TRUE(page.cmdSubmitAnswer.Visible());
     EXPECT_FALSE(page.cmdNextQuestion.Visible());
     EXPECT_EQ(std::count(page.state().AskedFlags.begin(), page.state().AskedFlags.end(), true), 1);
-    (void)firstSet;
 }
 
 // A score page never acts on a quiz page that has gone: it leaves with it,
