@@ -185,15 +185,11 @@ void frmCompQuiz::txtSymbolGuess_KeyPress(int index, int& keyAscii)
 
 void frmCompQuiz::cmdSubmitAnswer_Click()
 {
-    if (!cmdSubmitAnswer.Visible())
-        return;
     answered(quiz.submitName(txtGuess.Text().toStdString(), ProgramRandom()), cmdSubmitAnswer);
 }
 
 void frmCompQuiz::cmdSubmit3Answers_Click()
 {
-    if (!cmdSubmit3Answers.Visible())
-        return;
     const std::array<std::string, 3> typed = {txtSymbolGuess[0].Text().toStdString(),
                                               txtSymbolGuess[1].Text().toStdString(),
                                               txtSymbolGuess[2].Text().toStdString()};
@@ -212,8 +208,6 @@ void frmCompQuiz::answered(const formulas::AnswerOutcome& out, CommandButton& su
 
 void frmCompQuiz::cmdNextQuestion_Click()
 {
-    if (!cmdNextQuestion.Visible())
-        return;
     if (quiz.setFinished()) {
         Pages::show(QStringLiteral("frmCompQuizScore"));
         return;

@@ -177,8 +177,6 @@ void frmElementQuiz::txtGuess_KeyPress(int& keyAscii)
 
 void frmElementQuiz::cmdSubmitAnswer_Click()
 {
-    if (!cmdSubmitAnswer.Visible())
-        return;
     const formulas::AnswerOutcome out = quiz.submit(txtGuess.Text().toStdString(), ProgramRandom());
     Label2.setCaption(QString::fromStdString(out.message));
     Label2.setVisible(true);
@@ -191,8 +189,6 @@ void frmElementQuiz::cmdSubmitAnswer_Click()
 
 void frmElementQuiz::cmdNextQuestion_Click()
 {
-    if (!cmdNextQuestion.Visible())
-        return;
     if (quiz.setFinished()) {
         Pages::show(QStringLiteral("frmSymQuizScore"));
         return;
@@ -365,8 +361,6 @@ void frmNumSymQuiz::answerBoxKeyPress(int& keyAscii)
 void frmNumSymQuiz::submit()
 {
     CommandButton& button = submitButton();
-    if (!button.Visible())
-        return;
     const formulas::AnswerOutcome out = quiz.submit(answerBox().Text().toStdString(), ProgramRandom());
     lblAnswerPraise.setCaption(QString::fromStdString(out.message));
     if (quiz.QuestionCount == formulas::QuestionsPerSet)
@@ -378,8 +372,6 @@ void frmNumSymQuiz::submit()
 
 void frmNumSymQuiz::cmdNextQuestion_Click()
 {
-    if (!cmdNextQuestion.Visible())
-        return;
     if (quiz.setFinished()) {
         Pages::show(QStringLiteral("frmNumSymQuizScore"));
         return;
