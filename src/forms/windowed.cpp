@@ -67,7 +67,12 @@ public:
     {
         setFocusPolicy(Qt::StrongFocus);
         setAttribute(Qt::WA_Hover, false);
-        connect(this, &QAbstractButton::clicked, this, [this] { owner_->fireClick(); });
+        // A button hidden or disabled between press and release (a handler
+        // run by the press took it away) is not clicked by the release.
+        connect(this, &QAbstractButton::clicked, this, [this] {
+            if (owner_->Visible() && owner_->Enabled())
+                owner_->fireClick();
+        });
     }
 
 protected:
