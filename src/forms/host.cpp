@@ -57,6 +57,8 @@ void Host::showPopup(Form* popup)
     if (!isVisible())
         showMaximized();
     popup->setPopup(true);
+    if (focused_ && focused_->form() != popup)
+        focusBeforePopup_.insert(popup, focused_);
     popup->QWidget::show();
     popup->raise();
     if (activePopup_ && activePopup_ != popup)
@@ -72,6 +74,9 @@ void Host::hideForm(Form* form)
     form->QWidget::hide();
     if (activePopup_ == form)
         activePopup_ = nullptr;
+    if (focused_ && focused_->form() == form)
+        focused_ = nullptr;
+    returnFocusFrom(form);
 }
 
 void Host::formGone(Form* form)
@@ -82,6 +87,22 @@ void Host::formGone(Form* form)
         current_ = nullptr;
     if (focused_ && focused_->form() == form)
         focused_ = nullptr;
+    returnFocusFrom(form);
+}
+
+void Host::returnFocusFrom(Form* popup)
+{
+    auto it = focusBeforePopup_.find(popup);
+    if (it == focusBeforePopup_.end())
+        return;
+    FocusableControl* back = it.value();
+    focusBeforePopup_.erase(it);
+    // Only when the focus went nowhere else meanwhile. The control takes it
+    // back quietly: no GotFocus, as it never lost the page's focus.
+    if (focused_ || !back->canTakeFocus())
+        return;
+    focused_ = back;
+    back->widget()->setFocus(Qt::OtherFocusReason);
 }
 
 void Host::popupDeactivated(Form* popup)
@@ -100,6 +121,8 @@ void Host::controlGone(Control* c)
 {
     if (focused_ == c)
         focused_ = nullptr;
+    for (auto it = focusBeforePopup_.begin(); it != focusBeforePopup_.end();)
+        it = it.value() == c ? focusBeforePopup_.erase(it) : std::next(it);
 }
 
 void Host::raisePopups()

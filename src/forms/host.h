@@ -3,6 +3,7 @@
 // activation: which control has the focus, which pop-up is active.
 #pragma once
 
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 
@@ -47,9 +48,13 @@ protected:
 
 private:
     Host();
+    // A pop-up that closes gives the focus back to the control that had it
+    // when the pop-up opened, as a window that is activated again does.
+    void returnFocusFrom(Form* popup);
     QPointer<Form> current_;
     QPointer<Form> activePopup_;
     FocusableControl* focused_ = nullptr;
+    QHash<Form*, FocusableControl*> focusBeforePopup_;
 };
 
 } // namespace forms
