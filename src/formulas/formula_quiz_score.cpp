@@ -51,7 +51,7 @@ frmFormulaQuizScore::frmFormulaQuizScore() : Form(QStringLiteral("frmFormulaQuiz
     setPopupGeometry(std::max(0.0, (screen.width() * kTwipsPerPixel - kWidth) / 2),
                      std::max(0.0, (screen.height() * kTwipsPerPixel - kHeight) / 2), kWidth, kHeight);
 
-    styleLabel(Label2, QString(), 20.25, 0xFFFFFF, 1080, 240, 5895, 2055);
+    styleLabel(Label2, QString(), 20.25, 0xFFFFFF, 1080, 120, 5895, 2055);
     Label2.setVisible(false);
     // The two captions of a perfect set are only places: the timer paints
     // their letters in changing colours there, which a label's own caption
@@ -60,8 +60,9 @@ frmFormulaQuizScore::frmFormulaQuizScore() : Form(QStringLiteral("frmFormulaQuiz
     lblColor.setVisible(false);
     styleLabel(lblColor2, QStringLiteral("** A perfect score **"), 24, 0xFFFFFF, 1080, 1200, 5895, 615);
     lblColor2.setVisible(false);
-    styleLabel(lblScores, QString(), 20.25, 0x00FFFF, 600, 2040, 6855, 1455);
-    styleLabel(Label1, QStringLiteral("Do you want to . . ."), 20.25, 0xFFFFFF, 600, 3600, 6855, 495);
+    // Wide and tall enough for five scores and the news of a new level.
+    styleLabel(lblScores, QString(), 20.25, 0x00FFFF, 150, 2040, 7800, 1695);
+    styleLabel(Label1, QStringLiteral("Do you want to . . ."), 20.25, 0xFFFFFF, 600, 3780, 6855, 495);
 
     const char* captions[2] = {"continue Formula Quiz", "    return to    Main Menu"};
     for (int i = 0; i < 2; ++i) {
