@@ -1,0 +1,127 @@
+#include "formulas/formula_quiz_score.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "chemtext/lineup.h"
+#include "forms/pages.h"
+#include "formulas/formula_quiz_logic.h"
+#include "formulas/formula_quiz_page.h"
+#include "shell/answer_boxes.h"
+#include "shell/layout.h"
+
+using namespace forms;
+
+REGISTER_PAGE(frmFormulaQuizScore);
+
+namespace {
+
+constexpr double kWidth = 8100;
+constexpr double kHeight = 5820;
+const QString kTimes = QStringLiteral("Times New Roman");
+
+void styleLabel(Label& l, const QString& caption, double size, Colour colour, double left, double top,
+                double width, double height)
+{
+    l.setCaption(caption);
+    l.setFont(Font(kTimes, size));
+    l.setForeColor(colour);
+    l.setAlignment(Alignment::Center);
+    l.setBackStyle(0);
+    l.Move(left, top, width, height);
+}
+
+// The quiz page, unless it has gone.
+frmformulaQuiz* quizPage()
+{
+    return dynamic_cast<frmformulaQuiz*>(Pages::find(QStringLiteral("frmformulaQuiz")));
+}
+
+} // namespace
+
+frmFormulaQuizScore::frmFormulaQuizScore() : Form(QStringLiteral("frmFormulaQuizScore"), kWidth, kHeight)
+{
+    setCaption(QStringLiteral("Formula Quiz Score - What do you want to do now??"));
+    setBackColor(0x400040);
+    // In the middle of the screen, over the quiz page.
+    QSize screen(1280, 1024);
+    if (QScreen* s = QGuiApplication::primaryScreen())
+        screen = s->availableGeometry().size();
+    setPopup(true);
+    setPopupGeometry(std::max(0.0, (screen.width() * kTwipsPerPixel - kWidth) / 2),
+                     std::max(0.0, (screen.height() * kTwipsPerPixel - kHeight) / 2), kWidth, kHeight);
+
+    styleLabel(Label2, QString(), 20.25, 0xFFFFFF, 1080, 120, 5895, 2055);
+    Label2.setVisible(false);
+    // The two captions of a perfect set are only places: the timer paints
+    // their letters in changing colours there, which a label's own caption
+    // would cover.
+    styleLabel(lblColor, QStringLiteral("** Congratulations **"), 24, 0xFFFFFF, 1080, 480, 5895, 615);
+    lblColor.setVisible(false);
+    styleLabel(lblColor2, QStringLiteral("** A perfect score **"), 24, 0xFFFFFF, 1080, 1200, 5895, 615);
+    lblColor2.setVisible(false);
+    // Wide and tall enough for five scores and the news of a new level.
+    styleLabel(lblScores, QString(), 20.25, 0x00FFFF, 150, 2040, 7800, 1695);
+    styleLabel(Label1, QStringLiteral("Do you want to . . ."), 20.25, 0xFFFFFF, 600, 3780, 6855, 495);
+
+    const char* captions[2] = {"continue Formula Quiz", "    return to    Main Menu"};
+    for (int i = 0; i < 2; ++i) {
+        CommandButton& b = Command1.add(i);
+        styleButton(b, QString::fromUtf8(captions[i]), 0xFF00FF, 20.25, 3015, 1095);
+        b.Move(i == 0 ? 720 : 4365, 4320);
+        b.setTabIndex(i);
+    }
+    Command1.Click = [this](int i) { Command1_Click(i); };
+
+    Timer1.setInterval(80);
+    Timer1.setEnabled(false);
+    Timer1.Tick = [this] { Timer1_Timer(); };
+}
+
+void frmFormulaQuizScore::Form_Load()
+{
+    formulas::FormulaQuiz& quiz = formulas::FormulaQuizModule();
+    const int n = quiz.CluesFor5Tests;
+    // Praise opens the text of a good set only, so it is drawn only then.
+    const QString praise = n >= 1 && n <= 3 ? RandomPraise() : QString();
+    const formulas::SetScore score = quiz.ScoreSet(praise.toStdString());
+    if (score.perfect) {
+        Timer1.setEnabled(true);
+        Timer1_Timer();
+    } else {
+        Label2.setCaption(QString::fromStdString(score.resultText));
+        Label2.setVisible(true);
+    }
+    if (score.newLevel != score.oldLevel)
+        if (frmformulaQuiz* page = quizPage())
+            page->showLevel(score.newLevel);
+    lblScores.setCaption(QString::fromStdString(score.scoresText));
+}
+
+void frmFormulaQuizScore::act(int index)
+{
+    if (!claimAction())
+        return;
+    frmformulaQuiz* page = quizPage();
+    if (index == 0) {
+        if (page)
+            page->StartAgain();
+    } else {
+        Pages::show(QStringLiteral("MainMenu"));
+        if (page)
+            page->Unload();
+    }
+    Unload();
+}
+
+void frmFormulaQuizScore::Command1_Click(int index) { act(index); }
+
+// Clicking the quiz page, or anywhere away from this page, goes on as
+// "continue Formula Quiz" does.
+void frmFormulaQuizScore::Form_Deactivate() { act(0); }
+
+void frmFormulaQuizScore::Timer1_Timer()
+{
+    PaintRainbowCaption(*this, lblColor);
+    PaintRainbowCaption(*this, lblColor2);
+}
