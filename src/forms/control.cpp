@@ -98,6 +98,19 @@ void Control::setEnabled(bool e)
     requestRepaint();
 }
 
+void Control::ZOrder(int position)
+{
+    if (QWidget* w = widget()) {
+        if (position == 0)
+            w->raise();
+        else
+            w->lower();
+        return;
+    }
+    if (form_)
+        form_->reorder(this, position == 0);
+}
+
 bool Control::hitTest(QPoint px) const { return visible_ && pixelRect().contains(px); }
 
 void Control::copyFrom(const Control& other)

@@ -123,6 +123,10 @@ public:
     virtual void setToolTipText(const QString& t) { toolTip_ = t; }
     QString Tag;
 
+    // 0 brings the control to the front of its kind (lightweight controls
+    // among lightweight ones, windowed among windowed), 1 sends it to the back.
+    void ZOrder(int position = 0);
+
     // Lightweight controls are painted by their page, under every windowed
     // control, in creation order.
     virtual void paint(QPainter&) {}

@@ -181,6 +181,19 @@ void Form::unregisterControl(Control* c)
         activeControl_ = nullptr;
 }
 
+void Form::reorder(Control* c, bool toFront)
+{
+    auto it = std::find(controls_.begin(), controls_.end(), c);
+    if (it == controls_.end())
+        return;
+    controls_.erase(it);
+    if (toFront)
+        controls_.push_back(c);
+    else
+        controls_.insert(controls_.begin(), c);
+    update();
+}
+
 void Form::registerArray(ControlArrayBase* a) { arrays_.insert(a->Name(), a); }
 void Form::unregisterArray(ControlArrayBase* a) { arrays_.remove(a->Name()); }
 

@@ -108,6 +108,7 @@ public:
     void registerArray(ControlArrayBase* a);
     void unregisterArray(ControlArrayBase* a);
     void controlChanged() { update(); }
+    void reorder(Control* c, bool toFront);
     // Internal: the host tells a pop-up it lost activation.
     void deactivate();
     void activated() { deactivateFired_ = false; }

@@ -96,6 +96,9 @@ frmformulaQuiz::frmformulaQuiz() : Form(QStringLiteral("frmformulaQuiz"))
     picFormulaGuess.setVisible(false);
 
     txtFormulaGuess.Move(px(10388), px(7230), px(375), px(315));
+    // The box only takes the keys; what the student sees is the display in
+    // front of it.
+    txtFormulaGuess.ZOrder(1);
     txtFormulaGuess.setFont(Font(kTimes, 8.25));
     txtFormulaGuess.setBackColor(0x80C0FF);
     txtFormulaGuess.setTabIndex(0);
