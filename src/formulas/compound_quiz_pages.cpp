@@ -26,24 +26,24 @@ frmCompQuiz::frmCompQuiz() : Form(QStringLiteral("frmCompQuiz"))
     setCaption(QStringLiteral("Naming Compounds Quiz"));
     setBackColor(0x000000);
 
-    StyleQuizLabel(lblIntro, QStringLiteral("This quiz will help you practise naming compounds."), 30, kCyan);
+    styleLabel(lblIntro, QStringLiteral("This quiz will help you practise naming compounds."), 30, kCyan);
     lblIntro.Move(600, 2460, 8895, 1455);
     Image1.Move(9960, 1080, 4200, 4200);
 
-    StyleQuizLabel(lblQPrompt, QString(), 20.25, kCyan);
+    styleLabel(lblQPrompt, QString(), 20.25, kCyan);
     lblQPrompt.Move(0, 840, 15270, 495);
     lblQPrompt.setVisible(false);
     const double tops[] = {1770, 2490, 3210};
     for (int i = 0; i < 3; ++i) {
         Label& l = lblElementQ.add(i);
-        StyleQuizLabel(l, QString(), 36, kCyan);
+        styleLabel(l, QString(), 36, kCyan);
         l.Move(4568, tops[i], 6135, 720);
         l.setVisible(false);
     }
-    StyleQuizLabel(lblQuestion, QString(), 36, kCyan);
+    styleLabel(lblQuestion, QString(), 36, kCyan);
     lblQuestion.Move(0, 1770, 15270, 855);
     lblQuestion.setVisible(false);
-    StyleQuizLabel(lblAnswerPraise, QString(), 30, kCyan);
+    styleLabel(lblAnswerPraise, QString(), 30, kCyan);
     lblAnswerPraise.Move(1440, 5760, 12390, 1455);
 
     txtGuess.setFont(Font(kTimes, 36));

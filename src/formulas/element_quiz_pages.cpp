@@ -39,7 +39,7 @@ frmElemQuizIntro::frmElemQuizIntro() : Form(QStringLiteral("frmElemQuizIntro"))
     setCaption(QStringLiteral("Elements and Symbols Quiz - Choice"));
     setBackColor(0x000000);
 
-    StyleQuizLabel(Label1, QStringLiteral("Do you want to . . . . "), 30, kCyan);
+    styleLabel(Label1, QStringLiteral("Do you want to . . . . "), 30, kCyan);
     Label1.Move(2535, 1680, 10200, 735);
 
     const char* captions[] = {"learn names and symbols of common elements",
@@ -72,19 +72,19 @@ frmElementQuiz::frmElementQuiz() : Form(QStringLiteral("frmElementQuiz"))
     setCaption(QStringLiteral("Elements and Symbols Quiz"));
     setBackColor(0x000000);
 
-    StyleQuizLabel(lblIntro,
+    styleLabel(lblIntro,
                    QStringLiteral("This quiz will help you learn the names and symbols of common elements"), 30,
                    kCyan);
     lblIntro.Move(600, 2160, 8895, 2175);
     Image1.Move(9960, 1080, 4200, 4200);
 
-    StyleQuizLabel(lblQPrompt, QString(), 30, kCyan);
+    styleLabel(lblQPrompt, QString(), 30, kCyan);
     lblQPrompt.Move(0, 720, 15270, 735);
     lblQPrompt.setVisible(false);
-    StyleQuizLabel(lblQuestion, QString(), 72, kCyan);
+    styleLabel(lblQuestion, QString(), 72, kCyan);
     lblQuestion.Move(0, 1680, 15270, 1695);
     lblQuestion.setVisible(false);
-    StyleQuizLabel(Label2, QString(), 30, kCyan);
+    styleLabel(Label2, QString(), 30, kCyan);
     Label2.Move(0, 6000, 15270, 735);
     Label2.setVisible(false);
 
@@ -209,7 +209,7 @@ frmNumSymQuiz::frmNumSymQuiz() : Form(QStringLiteral("frmNumSymQuiz"))
     setCaption(QStringLiteral("First 20 Elements Quiz"));
     setBackColor(0x000000);
 
-    StyleQuizLabel(
+    styleLabel(
         lblIntro,
         QStringLiteral("This quiz will help you learn the names, symbols and atomic numbers of the first 20 elements."),
         30, kCyan);
@@ -218,16 +218,16 @@ frmNumSymQuiz::frmNumSymQuiz() : Form(QStringLiteral("frmNumSymQuiz"))
 
     // What is shown sits on one line: the prompt, padded to one length, and
     // the symbol, name or number after it.
-    StyleQuizLabel(lblQPrompt, QString(), 20.25, kCyan, Alignment::Left);
+    styleLabel(lblQPrompt, QString(), 20.25, kCyan, Alignment::Left);
     lblQPrompt.Move(2160, 1920, 5175, 495);
     lblQPrompt.setVisible(false);
-    StyleQuizLabel(lblQuestion, QString(), 36, kCyan, Alignment::Left);
+    styleLabel(lblQuestion, QString(), 36, kCyan, Alignment::Left);
     lblQuestion.Move(7335, 1635, 7335, 855);
     lblQuestion.setVisible(false);
-    StyleQuizLabel(lblAPrompt, QString(), 20.25, kCyan);
+    styleLabel(lblAPrompt, QString(), 20.25, kCyan);
     lblAPrompt.Move(0, 3480, 15270, 495);
     lblAPrompt.setVisible(false);
-    StyleQuizLabel(lblAnswerPraise, QString(), 30, kCyan);
+    styleLabel(lblAnswerPraise, QString(), 30, kCyan);
     lblAnswerPraise.Move(2798, 6750, 9735, 1695);
 
     styleBox(txtSymbolGuess, 60, kAnswerBox);

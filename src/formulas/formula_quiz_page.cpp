@@ -22,14 +22,10 @@ constexpr double px(double twips) { return twips / kTwipsPerPixel; }
 
 const QString kTimes = QStringLiteral("Times New Roman");
 
-void styleLabel(Label& l, const QString& caption, double size, Colour colour, double left, double top,
+void placeLabel(Label& l, const QString& caption, double size, Colour colour, double left, double top,
                 double width, double height)
 {
-    l.setCaption(caption);
-    l.setFont(Font(kTimes, size));
-    l.setForeColor(colour);
-    l.setAlignment(Alignment::Center);
-    l.setBackStyle(0);
+    ::styleLabel(l, caption, size, colour);
     l.Move(px(left), px(top), px(width), px(height));
 }
 
@@ -54,17 +50,17 @@ frmformulaQuiz::frmformulaQuiz() : Form(QStringLiteral("frmformulaQuiz"))
     setBackColor(0x000000);
     setAutoRedraw(true);
 
-    styleLabel(Label1, QStringLiteral("What is the formula of"), 27.75, 0xFFC0FF, 3728, 1350, 8175, 735);
+    placeLabel(Label1, QStringLiteral("What is the formula of"), 27.75, 0xFFC0FF, 3728, 1350, 8175, 735);
     // The compound's name: the three are lined up on their span for each
     // question, so their design widths only set the middle of the row.
-    styleLabel(lblCation, QString(), 48, 0xFFFFFF, 3308, 1950, 4335, 1215);
-    styleLabel(lblSpace, QStringLiteral(" "), 48, 0xFFFFFF, 7748, 1830, 495, 1215);
-    styleLabel(lblAnion, QString(), 48, 0xFFFFFF, 8348, 1950, 3975, 1215);
+    placeLabel(lblCation, QString(), 48, 0xFFFFFF, 3308, 1950, 4335, 1215);
+    placeLabel(lblSpace, QStringLiteral(" "), 48, 0xFFFFFF, 7748, 1830, 495, 1215);
+    placeLabel(lblAnion, QString(), 48, 0xFFFFFF, 8348, 1950, 3975, 1215);
 
     // The level names share one middle, clear of their ticks.
-    styleLabel(Label3, QStringLiteral("easy"), 18, 0x00C000, 2580, 8760, 975, 495);
-    styleLabel(Label4, QStringLiteral("medium"), 18, 0x00C000, 2340, 7860, 1455, 495);
-    styleLabel(Label5, QStringLiteral("difficult"), 18, 0x00C000, 2400, 6960, 1335, 495);
+    placeLabel(Label3, QStringLiteral("easy"), 18, 0x00C000, 2580, 8760, 975, 495);
+    placeLabel(Label4, QStringLiteral("medium"), 18, 0x00C000, 2340, 7860, 1455, 495);
+    placeLabel(Label5, QStringLiteral("difficult"), 18, 0x00C000, 2400, 6960, 1335, 495);
     const double tickTops[3] = {8400, 7560, 6600};
     for (int i = 0; i < 3; ++i) {
         Image& tick = ImageTick.add(i);
@@ -86,7 +82,7 @@ frmformulaQuiz::frmformulaQuiz() : Form(QStringLiteral("frmformulaQuiz"))
     placeSquare(shpCatClue, formulas::PlaceholderPlace("shpCatClue"));
     placeSquare(shpAnClue, formulas::PlaceholderPlace("shpAnClue"));
 
-    styleLabel(lblPraise, QString(), 30, 0x0080FF, 5288, 6150, 5055, 975);
+    placeLabel(lblPraise, QString(), 30, 0x0080FF, 5288, 6150, 5055, 975);
     lblPraise.setVisible(false);
 
     picFormulaGuess.Move(px(4920), px(7200), px(5895), px(1815));

@@ -20,14 +20,10 @@ constexpr double kWidth = 8100;
 constexpr double kHeight = 5820;
 const QString kTimes = QStringLiteral("Times New Roman");
 
-void styleLabel(Label& l, const QString& caption, double size, Colour colour, double left, double top,
+void placeLabel(Label& l, const QString& caption, double size, Colour colour, double left, double top,
                 double width, double height)
 {
-    l.setCaption(caption);
-    l.setFont(Font(kTimes, size));
-    l.setForeColor(colour);
-    l.setAlignment(Alignment::Center);
-    l.setBackStyle(0);
+    ::styleLabel(l, caption, size, colour);
     l.Move(left, top, width, height);
 }
 
@@ -51,18 +47,18 @@ frmFormulaQuizScore::frmFormulaQuizScore() : Form(QStringLiteral("frmFormulaQuiz
     setPopupGeometry(std::max(0.0, (screen.width() * kTwipsPerPixel - kWidth) / 2),
                      std::max(0.0, (screen.height() * kTwipsPerPixel - kHeight) / 2), kWidth, kHeight);
 
-    styleLabel(Label2, QString(), 20.25, 0xFFFFFF, 1080, 120, 5895, 2055);
+    placeLabel(Label2, QString(), 20.25, 0xFFFFFF, 1080, 120, 5895, 2055);
     Label2.setVisible(false);
     // The two captions of a perfect set are only places: the timer paints
     // their letters in changing colours there, which a label's own caption
     // would cover.
-    styleLabel(lblColor, QStringLiteral("** Congratulations **"), 24, 0xFFFFFF, 1080, 480, 5895, 615);
+    placeLabel(lblColor, QStringLiteral("** Congratulations **"), 24, 0xFFFFFF, 1080, 480, 5895, 615);
     lblColor.setVisible(false);
-    styleLabel(lblColor2, QStringLiteral("** A perfect score **"), 24, 0xFFFFFF, 1080, 1200, 5895, 615);
+    placeLabel(lblColor2, QStringLiteral("** A perfect score **"), 24, 0xFFFFFF, 1080, 1200, 5895, 615);
     lblColor2.setVisible(false);
     // Wide and tall enough for five scores and the news of a new level.
-    styleLabel(lblScores, QString(), 20.25, 0x00FFFF, 150, 2040, 7800, 1695);
-    styleLabel(Label1, QStringLiteral("Do you want to . . ."), 20.25, 0xFFFFFF, 600, 3780, 6855, 495);
+    placeLabel(lblScores, QString(), 20.25, 0x00FFFF, 150, 2040, 7800, 1695);
+    placeLabel(Label1, QStringLiteral("Do you want to . . ."), 20.25, 0xFFFFFF, 600, 3780, 6855, 495);
 
     const char* captions[2] = {"continue Formula Quiz", "    return to    Main Menu"};
     for (int i = 0; i < 2; ++i) {

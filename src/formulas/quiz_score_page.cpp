@@ -19,16 +19,6 @@ const QString kTimes = QStringLiteral("Times New Roman");
 
 } // namespace
 
-void StyleQuizLabel(Label& l, const QString& caption, double size, Colour colour, Alignment align)
-{
-    l.setCaption(caption);
-    l.setFont(Font(kTimes, size));
-    l.setForeColor(colour);
-    l.setAlignment(align);
-    l.setBackStyle(0);
-    l.setWordWrap(true);
-}
-
 void SetUpQuizNavigation(CommandButton& cmdContinue, CommandButton& cmdGoFast, CommandButton& cmdGoBack,
                          CommandButton& cmdQuit)
 {
@@ -56,16 +46,16 @@ QuizScorePage::QuizScorePage(const QString& name, const QString& quizName, doubl
     setPopupGeometry(std::max(0.0, (screen.width() * kTwipsPerPixel - kScoreWidth) / 2),
                      std::max(0.0, pageTop + topOverQuiz), kScoreWidth, kScoreHeight);
 
-    StyleQuizLabel(Label2, QString(), 20.25, 0xFFFFFF);
+    styleLabel(Label2, QString(), 20.25, 0xFFFFFF);
     Label2.Move(1080, 240, 5895, 1920);
     Label2.setVisible(false);
     // The two captions of a perfect score are painted on the page in
     // rainbow letters at their places; the labels themselves are only the
     // templates, since a label would cover what is painted under it.
-    StyleQuizLabel(lblColor, QStringLiteral("** Congratulations **"), 24, 0x00FFFF);
+    styleLabel(lblColor, QStringLiteral("** Congratulations **"), 24, 0x00FFFF);
     lblColor.Move(300, 480, 7500, 615);
     lblColor.setVisible(false);
-    StyleQuizLabel(lblColor2, QStringLiteral("** A perfect score **"), 24, 0x00FFFF);
+    styleLabel(lblColor2, QStringLiteral("** A perfect score **"), 24, 0x00FFFF);
     lblColor2.Move(300, 1320, 7500, 615);
     lblColor2.setVisible(false);
 
@@ -73,7 +63,7 @@ QuizScorePage::QuizScorePage(const QString& name, const QString& quizName, doubl
     Timer1.setEnabled(false);
     Timer1.Tick = [this] { Timer1_Timer(); };
 
-    StyleQuizLabel(Label1, QStringLiteral("Do you want to . . ."), 20.25, 0xFFFF00);
+    styleLabel(Label1, QStringLiteral("Do you want to . . ."), 20.25, 0xFFFF00);
     Label1.Move(1080, 2160, 5895, 495);
 
     for (int i = 0; i < 2; ++i) {

@@ -55,6 +55,3 @@ private:
 void SetUpQuizNavigation(forms::CommandButton& cmdContinue, forms::CommandButton& cmdGoFast,
                          forms::CommandButton& cmdGoBack, forms::CommandButton& cmdQuit);
 
-// A transparent label in Times New Roman.
-void StyleQuizLabel(forms::Label& l, const QString& caption, double size, forms::Colour colour,
-                    forms::Alignment align = forms::Alignment::Center);

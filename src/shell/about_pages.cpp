@@ -12,15 +12,6 @@ namespace {
 
 const QString kTimes = QStringLiteral("Times New Roman");
 
-void styleLabel(Label& l, const QString& caption, double size, Colour colour, Alignment align)
-{
-    l.setCaption(caption);
-    l.setFont(Font(kTimes, size));
-    l.setForeColor(colour);
-    l.setAlignment(align);
-    l.setBackStyle(0);
-}
-
 void addHiddenNavigation(CommandButton& cont, CommandButton& fast, CommandButton& back)
 {
     styleButton(cont, QStringLiteral("Click here to continue"), 0x00C000, 14.25, 3975, 615);

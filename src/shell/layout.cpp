@@ -68,3 +68,13 @@ void styleButton(CommandButton& b, const QString& caption, Colour back, double f
     b.setWidth(width);
     b.setHeight(height);
 }
+
+void styleLabel(Label& l, const QString& caption, double fontSize, Colour colour, Alignment align)
+{
+    l.setCaption(caption);
+    l.setFont(Font(QStringLiteral("Times New Roman"), fontSize));
+    l.setForeColor(colour);
+    l.setAlignment(align);
+    l.setBackStyle(0);
+    l.setWordWrap(true);
+}

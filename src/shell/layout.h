@@ -15,6 +15,11 @@ void MakeReturnToMenuButton(forms::CommandButton& target, const forms::CommandBu
 // The half difference between the screen and a page's design size, in twips.
 QPointF pageOffsetTwips(const forms::Form& page);
 
+// Sets a sentence label's caption, Times New Roman font, colour and
+// alignment, on a transparent background.
+void styleLabel(forms::Label& l, const QString& caption, double fontSize, forms::Colour colour,
+                forms::Alignment align = forms::Alignment::Center);
+
 // Sets a graphical button's caption, colour and font in one go.
 void styleButton(forms::CommandButton& b, const QString& caption, forms::Colour back, double fontSize,
                  double width, double height);
