@@ -116,7 +116,13 @@ equations::EquationLayout DrawEquation(Form& page, const Equation& equation)
 
     printSide(p, equation.Products, std::clamp(equation.NumProducts, 0, equations::kMaxChemicals), at.products);
 
-    r[1].SetFocus();
+    // The buttons were hidden and blanked above. If the first one kept the
+    // focus through that, the page is told of the focus again, so that it
+    // highlights the button as when the focus arrives on it.
+    if (r[1].hasFocus())
+        r[1].fireGotFocus();
+    else
+        r[1].SetFocus();
     page.setFontSize(at.restoreFontSize);
     return at;
 }

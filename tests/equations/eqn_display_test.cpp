@@ -158,10 +158,12 @@ TEST_F(EqnDisplay, DrawsButtonsBlankInFrontOfEachFormulaAndTheArrowBetweenTheSid
     for (int i = 1; i <= 4; ++i) {
         EXPECT_EQ(q.cmdRNum[i].Visible(), i <= 2) << i;
         EXPECT_EQ(q.cmdPNum[i].Visible(), i <= 3) << i;
-        if (q.cmdRNum[i].Visible() && i > 1)
+        if (q.cmdRNum[i].Visible() && i > 1) {
             EXPECT_EQ(q.cmdRNum[i].Caption(), QString());
-        if (q.cmdPNum[i].Visible())
+        }
+        if (q.cmdPNum[i].Visible()) {
             EXPECT_EQ(q.cmdPNum[i].Caption(), QString());
+        }
     }
     // The first button has the focus, highlighted with its 1.
     EXPECT_TRUE(q.cmdRNum[1].hasFocus());

@@ -105,9 +105,11 @@ TEST_F(EqnQuizIntro, EachExplanationStepHandsTheBlinkingOnToTheNextArrows)
         EXPECT_EQ(ruleLines()[0], QString::fromUtf8(firstLines[step - 1]));
         EXPECT_FALSE(groups[step - 1].timer->isRunning());
         EXPECT_FALSE(anyVisible(*groups[step - 1].arrows));
-        for (int g = 0; g < 5; ++g)
-            if (g != step - 1)
+        for (int g = 0; g < 5; ++g) {
+            if (g != step - 1) {
                 EXPECT_EQ(groups[g].timer->isRunning(), g == step) << g;
+            }
+        }
         EXPECT_EQ(mg().BackColor(), kHighlight);
     }
 }
