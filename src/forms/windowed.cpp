@@ -155,9 +155,16 @@ protected:
         case Qt::Key_Up:
             owner_->form()->moveFocus(false);
             return;
-        case Qt::Key_Space:
+        case Qt::Key_Space: {
+            // The blank is a typed key to the button as well as its click:
+            // a button that takes keys sees it before the click comes.
+            if (!e->isAutoRepeat()) {
+                int blank = vbKeySpace;
+                owner_->fireKeyPress(blank);
+            }
             QAbstractButton::keyPressEvent(e);
             return;
+        }
         default:
             break;
         }
