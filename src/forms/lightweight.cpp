@@ -36,7 +36,10 @@ QStringList Label::layoutLines() const
 {
     QStringList out;
     const bool wrap = !(autoSize_ && !wordWrap_);
-    const double widthPx = pixelRect().width();
+    // The label's own width, not its rounded pixel rectangle: a label made
+    // exactly as wide as its caption (as the line-up routines make them)
+    // must not wrap its last word when its edges happen to round inwards.
+    const double widthPx = width_ / kTwipsPerPixel;
     for (const QString& para : splitLines(caption_)) {
         if (!wrap || textWidthPx(font_, para) <= widthPx + 0.01) {
             out << para;

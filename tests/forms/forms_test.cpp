@@ -389,6 +389,14 @@ TEST_F(FormsTest, LabelsWrapAtBlanksAndKeepLineBreaks)
     l.setCaption(QStringLiteral("one two three"));
     l.setWidth(textWidthPx(l.font(), QStringLiteral("one two ")) * 15 + 15);
     EXPECT_EQ(l.layoutLines(), (QStringList{QStringLiteral("one two"), QStringLiteral("three")}));
+    // A label exactly as wide as its caption keeps it on one line wherever
+    // its edges round to.
+    l.setCaption(QStringLiteral("of the element."));
+    l.setWidth(textWidthPx(l.font(), l.Caption()) * 15);
+    for (int dl = 0; dl < 15; ++dl) {
+        l.setLeft(1000 + dl);
+        EXPECT_EQ(l.layoutLines().size(), 1) << "at Left " << 1000 + dl;
+    }
     l.setWidth(15000);
     l.setCaption(QStringLiteral("a\rb\r\nc\nd"));
     EXPECT_EQ(l.layoutLines().size(), 4);

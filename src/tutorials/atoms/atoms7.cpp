@@ -1,0 +1,63 @@
+#include "tutorials/atoms/atoms7.h"
+
+#include "chemtext/lineup.h"
+#include "forms/pages.h"
+#include "tutorials/atoms/atoms_common.h"
+
+using namespace forms;
+using namespace atoms;
+
+REGISTER_PAGE(frmAtoms7);
+
+frmAtoms7::frmAtoms7()
+    : SteppedPage(QStringLiteral("frmAtoms7"), QStringLiteral("Atoms, Elements and Compounds 7"),
+                  QStringLiteral("frmAtoms6"), QStringLiteral("frmAtoms8"))
+{
+    // Step 0 paints on the page, so the page is up before it runs.
+    showBeforeFirstStep = true;
+
+    styleSentence(Label1.add(0), QStringLiteral(" Sugar is a compound made up of the "), 480, 600, 10200, 735);
+    styleSentence(Label1.add(1), QStringLiteral("elements carbon, hydrogen and oxygen."), 480, 1335, 10200, 735);
+    Label1[0].setVisible(true);
+    Label1[1].setVisible(true);
+    styleSentence(Label2.add(0), QStringLiteral("Vinegar is also a compound made up of"), 480, 2880, 10200, 735);
+    styleSentence(Label2.add(1), QStringLiteral("carbon, hydrogen and oxygen,"), 480, 3615, 10200, 735);
+    styleSentence(Label3, QStringLiteral("but it is different from sugar because the atoms are arranged differently."),
+                  600, 5160, 14070, 1350);
+
+    placePicture(Image2, "sugar.svg", 11400, 240, 2400, 2160);
+    placePicture(Image4Vinegar, "vinegar.svg", 11400, 2520, 2400, 2400);
+    placePicture(Image3, "carbon_hydrogen_oxygen.svg", 5985, 6660, 3300, 2520);
+    Image3.setVisible(true);
+}
+
+void frmAtoms7::ShowStep()
+{
+    switch (StepCount) {
+    case 0:
+        // The painted copies take the place of the two sentences: painting
+        // lies under the page's labels, so the plain cyan labels would cover
+        // the coloured words. Painted words are kept with the page, so a
+        // repaint cannot wipe them.
+        setAutoRedraw(true);
+        Label1[0].setVisible(false);
+        Label1[1].setVisible(false);
+        PaintCaptionHighlight(*this, Label1[0], QStringLiteral("Sugar"), Yellow);
+        PaintCaptionHighlight3(*this, Label1[1], QStringLiteral("carbon"), QStringLiteral("hydrogen"),
+                               QStringLiteral("oxygen"), Grey, White, Red);
+        Image2.setVisible(true);
+        break;
+    case 1:
+        PaintCaptionHighlight(*this, Label2[0], QStringLiteral("Vinegar"), Yellow);
+        PaintCaptionHighlight3(*this, Label2[1], QStringLiteral("carbon"), QStringLiteral("hydrogen"),
+                               QStringLiteral("oxygen"), Grey, White, Red);
+        Image4Vinegar.setVisible(true);
+        break;
+    case 2:
+        Label3.setVisible(true);
+        break;
+    case 3:
+        cmdGoFast_Click();
+        break;
+    }
+}
