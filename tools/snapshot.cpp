@@ -1,12 +1,19 @@
 // Renders a page to a PNG, offscreen, after a number of clicks of
 // "Click here to continue" and timer ticks:
 //
-//   valtorin_snapshot PAGE [--steps N] [--ticks N] [--size WxH] [--out FILE]
+//   valtorin_snapshot PAGE [--size WxH] [--out FILE] [ACTION ...]
 //
+// Actions run in the order given, on whatever page or pop-up is up by then:
+//   --steps N     click "Click here to continue" N times
+//   --ticks N     fire the running timers N times
+//   --click NAME  click the button of that name (NAME(3) for an array element)
+//   --type TEXT   type into the control that has the focus
+//   --key enter   press Enter where the focus is
 // Pop-ups standing over the page are rendered with it.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -21,7 +28,8 @@ namespace {
 
 int usage()
 {
-    std::fprintf(stderr, "usage: valtorin_snapshot PAGE [--steps N] [--ticks N] [--size WxH] [--out FILE]\n");
+    std::fprintf(stderr, "usage: valtorin_snapshot PAGE [--size WxH] [--out FILE] [--steps N] [--ticks N] "
+                         "[--click NAME] [--type TEXT] [--key enter] ...\n");
     return 2;
 }
 
@@ -38,14 +46,17 @@ int main(int argc, char** argv)
     if (argc < 2)
         return usage();
     QString page = QString::fromLocal8Bit(argv[1]);
-    int steps = 0, ticks = 0, width = 1280, height = 1024;
+    int width = 1280, height = 1024;
     QString out;
+    QList<QPair<QString, QString>> actions;
     for (int i = 2; i < argc; ++i) {
         QString a = QString::fromLocal8Bit(argv[i]);
         QString v = i + 1 < argc ? QString::fromLocal8Bit(argv[i + 1]) : QString();
-        if (a == "--steps") { steps = v.toInt(); ++i; }
-        else if (a == "--ticks") { ticks = v.toInt(); ++i; }
-        else if (a == "--size") {
+        if (a == "--steps" || a == "--ticks" || a == "--click" || a == "--type" || a == "--key") {
+            if (i + 1 >= argc) return usage();
+            actions.append({a, v});
+            ++i;
+        } else if (a == "--size") {
             auto parts = v.split('x');
             if (parts.size() != 2) return usage();
             width = parts[0].toInt();
@@ -55,7 +66,7 @@ int main(int argc, char** argv)
         else return usage();
     }
     if (out.isEmpty())
-        out = QStringLiteral("%1-%2.png").arg(page).arg(steps);
+        out = page + QStringLiteral(".png");
 
     // The offscreen platform takes its screen from a file.
     QTemporaryDir dir;
@@ -84,31 +95,70 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "  %s\n", qPrintable(n));
         return 1;
     }
-    Form* form = Pages::show(page);
+    Pages::show(page);
     settle();
-    for (int s = 0; s < steps && form && !form->isUnloaded(); ++s) {
-        Control* c = form->findControl(QStringLiteral("cmdContinue"));
-        if (auto* b = dynamic_cast<CommandButton*>(c); b && b->Visible() && b->Enabled())
-            b->press();
-        else
-            std::fprintf(stderr, "step %d: Click here to continue is not available\n", s + 1);
-        settle();
+    // The form actions apply to: the active pop-up, or else the page now up.
+    auto target = []() -> Form* {
+        if (Form* p = Host::instance().activePopup())
+            return p;
+        return Host::instance().currentPage();
+    };
+    auto button = [](Form* f, const QString& name) -> CommandButton* {
+        if (!f)
+            return nullptr;
+        int open = name.indexOf('(');
+        if (open > 0 && name.endsWith(')')) {
+            auto* arr = f->findArray(name.left(open));
+            return arr ? dynamic_cast<CommandButton*>(arr->at(name.mid(open + 1).chopped(1).toInt())) : nullptr;
+        }
+        return dynamic_cast<CommandButton*>(f->findControl(name));
+    };
+    for (const auto& [action, value] : actions) {
+        if (action == "--steps" || action == "--click") {
+            const int times = action == "--steps" ? value.toInt() : 1;
+            const QString name = action == "--steps" ? QStringLiteral("cmdContinue") : value;
+            for (int s = 0; s < times; ++s) {
+                CommandButton* b = button(target(), name);
+                if (b && b->Visible() && b->Enabled())
+                    b->press();
+                else
+                    std::fprintf(stderr, "%s is not available\n", qPrintable(name));
+                settle();
+            }
+        } else if (action == "--ticks") {
+            for (int t = 0; t < value.toInt(); ++t) {
+                if (Form* f = Host::instance().currentPage())
+                    for (Control* c : f->controls())
+                        if (auto* tm = dynamic_cast<forms::Timer*>(c); tm && tm->isRunning())
+                            tm->fireTimer();
+                settle();
+            }
+        } else if (action == "--type" || action == "--key") {
+            FocusableControl* f = Host::instance().focused();
+            if (!f || !f->widget()) {
+                std::fprintf(stderr, "nothing has the focus to type into\n");
+                continue;
+            }
+            if (action == "--key") {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+                QApplication::sendEvent(f->widget(), &press);
+            } else {
+                for (QChar c : value) {
+                    // Qt's key codes are the capitals' character codes for ASCII.
+                    QKeyEvent press(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+                    QApplication::sendEvent(f->widget(), &press);
+                }
+            }
+            settle();
+        }
     }
     Form* shown = Host::instance().currentPage();
-    for (int t = 0; t < ticks && shown; ++t) {
-        for (Control* c : shown->controls())
-            if (auto* tm = dynamic_cast<forms::Timer*>(c); tm && tm->isRunning())
-                tm->fireTimer();
-        settle();
-        shown = Host::instance().currentPage();
-    }
     settle();
     QImage img = Host::instance().grab().toImage();
     if (!img.save(out)) {
         std::fprintf(stderr, "could not write %s\n", qPrintable(out));
         return 1;
     }
-    std::printf("%s: %s after %d steps and %d ticks\n", qPrintable(out),
-                shown ? qPrintable(shown->Name()) : "(no page)", steps, ticks);
+    std::printf("%s: %s\n", qPrintable(out), shown ? qPrintable(shown->Name()) : "(no page)");
     return 0;
 }
