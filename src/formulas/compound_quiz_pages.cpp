@@ -75,7 +75,8 @@ frmCompQuiz::frmCompQuiz() : Form(QStringLiteral("frmCompQuiz"))
     cmdSubmit3Answers.Click = [this] { cmdSubmit3Answers_Click(); };
     cmdNextQuestion.Click = [this] { cmdNextQuestion_Click(); };
 
-    SetUpQuizNavigation(cmdContinue, cmdGoFast, cmdGoBack, cmdQuit);
+    styleNavigationButtons(cmdContinue, cmdGoFast, cmdGoBack, &cmdQuit);
+    hideNavigationButtons(cmdContinue, cmdGoFast, cmdGoBack);
     cmdQuit.setTabIndex(tab);
     cmdQuit.Click = [this] { cmdQuit_Click(); };
 }

@@ -106,7 +106,8 @@ frmElementQuiz::frmElementQuiz() : Form(QStringLiteral("frmElementQuiz"))
     cmdSubmitAnswer.Click = [this] { cmdSubmitAnswer_Click(); };
     cmdNextQuestion.Click = [this] { cmdNextQuestion_Click(); };
 
-    SetUpQuizNavigation(cmdContinue, cmdGoFast, cmdGoBack, cmdQuit);
+    styleNavigationButtons(cmdContinue, cmdGoFast, cmdGoBack, &cmdQuit);
+    hideNavigationButtons(cmdContinue, cmdGoFast, cmdGoBack);
     cmdQuit.setTabIndex(tab);
     cmdQuit.Click = [this] { cmdQuit_Click(); };
 }
@@ -265,7 +266,8 @@ frmNumSymQuiz::frmNumSymQuiz() : Form(QStringLiteral("frmNumSymQuiz"))
     cmdSubmitNumber.Click = [this] { cmdSubmitNumber_Click(); };
     cmdNextQuestion.Click = [this] { cmdNextQuestion_Click(); };
 
-    SetUpQuizNavigation(cmdContinue, cmdGoFast, cmdGoBack, cmdQuit);
+    styleNavigationButtons(cmdContinue, cmdGoFast, cmdGoBack, &cmdQuit);
+    hideNavigationButtons(cmdContinue, cmdGoFast, cmdGoBack);
     cmdQuit.setTabIndex(tab);
     cmdQuit.Click = [this] { cmdQuit_Click(); };
 }

@@ -19,19 +19,6 @@ const QString kTimes = QStringLiteral("Times New Roman");
 
 } // namespace
 
-void SetUpQuizNavigation(CommandButton& cmdContinue, CommandButton& cmdGoFast, CommandButton& cmdGoBack,
-                         CommandButton& cmdQuit)
-{
-    styleButton(cmdContinue, QStringLiteral("Click here to continue"), 0x00C000, 14.25, 3975, 615);
-    styleButton(cmdGoFast, QStringLiteral("Skip this page"), 0x0000C0, 9.75, 975, 615);
-    styleButton(cmdGoBack, QStringLiteral("Go Back"), 0x0000C0, 9.75, 975, 615);
-    styleButton(cmdQuit, QStringLiteral("Quit"), 0x0000C0, 14.25, 1095, 615);
-    for (CommandButton* b : {&cmdContinue, &cmdGoFast, &cmdGoBack}) {
-        b->setVisible(false);
-        b->setTabStop(false);
-    }
-}
-
 QuizScorePage::QuizScorePage(const QString& name, const QString& quizName, double topOverQuiz)
     : Form(name, kScoreWidth, kScoreHeight), quizName_(quizName)
 {

@@ -50,8 +50,4 @@ private:
     bool rainbow_ = false;
 };
 
-// Styles the four navigation buttons of a quiz page as the tutorial pages
-// have them; all but Quit stay hidden and do nothing.
-void SetUpQuizNavigation(forms::CommandButton& cmdContinue, forms::CommandButton& cmdGoFast,
-                         forms::CommandButton& cmdGoBack, forms::CommandButton& cmdQuit);
 

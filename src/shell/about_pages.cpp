@@ -12,17 +12,6 @@ namespace {
 
 const QString kTimes = QStringLiteral("Times New Roman");
 
-void addHiddenNavigation(CommandButton& cont, CommandButton& fast, CommandButton& back)
-{
-    styleButton(cont, QStringLiteral("Click here to continue"), 0x00C000, 14.25, 3975, 615);
-    styleButton(fast, QStringLiteral("Skip this page"), 0x0000C0, 9.75, 975, 615);
-    styleButton(back, QStringLiteral("Go Back"), 0x0000C0, 9.75, 975, 615);
-    for (CommandButton* b : {&cont, &fast, &back}) {
-        b->setVisible(false);
-        b->setTabStop(false);
-    }
-}
-
 } // namespace
 
 InformationForm::InformationForm() : Form(QStringLiteral("InformationForm"))
@@ -63,7 +52,8 @@ InformationForm::InformationForm() : Form(QStringLiteral("InformationForm"))
     cmdReturn.setTabIndex(1);
     cmdReturn.Click = [this] { cmdReturn_Click(); };
 
-    addHiddenNavigation(cmdContinue, cmdGoFast, cmdGoBack);
+    styleNavigationButtons(cmdContinue, cmdGoFast, cmdGoBack, nullptr);
+    hideNavigationButtons(cmdContinue, cmdGoFast, cmdGoBack);
 }
 
 void InformationForm::Form_Load()
@@ -133,7 +123,8 @@ InformationFormFixFlicker::InformationFormFixFlicker() : Form(QStringLiteral("In
     cmdReturn.Move(12600, 8880);
     cmdReturn.setTabIndex(0);
     cmdReturn.Click = [this] { cmdReturn_Click(); };
-    addHiddenNavigation(cmdContinue, cmdGoFast, cmdGoBack);
+    styleNavigationButtons(cmdContinue, cmdGoFast, cmdGoBack, nullptr);
+    hideNavigationButtons(cmdContinue, cmdGoFast, cmdGoBack);
     cmdContinue.Click = [this] { ++continueClicks; };
 }
 

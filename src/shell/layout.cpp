@@ -78,3 +78,26 @@ void styleLabel(Label& l, const QString& caption, double fontSize, Colour colour
     l.setBackStyle(0);
     l.setWordWrap(true);
 }
+
+void styleNavigationButtons(CommandButton& cmdContinue, CommandButton& cmdGoFast, CommandButton& cmdGoBack,
+                            CommandButton* cmdQuit)
+{
+    styleButton(cmdContinue, QStringLiteral("Click here to continue"), 0x00C000, 14.25, 3975, 615);
+    styleButton(cmdGoFast, QStringLiteral("Skip this page"), 0x0000C0, 9.75, 975, 615);
+    styleButton(cmdGoBack, QStringLiteral("Go Back"), 0x0000C0, 9.75, 975, 615);
+    cmdContinue.setTabIndex(0);
+    cmdGoFast.setTabIndex(1);
+    cmdGoBack.setTabIndex(2);
+    if (cmdQuit) {
+        styleButton(*cmdQuit, QStringLiteral("Quit"), 0x0000C0, 14.25, 1095, 615);
+        cmdQuit->setTabIndex(3);
+    }
+}
+
+void hideNavigationButtons(CommandButton& cmdContinue, CommandButton& cmdGoFast, CommandButton& cmdGoBack)
+{
+    for (CommandButton* b : {&cmdContinue, &cmdGoFast, &cmdGoBack}) {
+        b->setVisible(false);
+        b->setTabStop(false);
+    }
+}

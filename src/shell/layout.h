@@ -20,6 +20,15 @@ QPointF pageOffsetTwips(const forms::Form& page);
 void styleLabel(forms::Label& l, const QString& caption, double fontSize, forms::Colour colour,
                 forms::Alignment align = forms::Alignment::Center);
 
+// Gives the navigation buttons (Quit where the page has one) their standard captions, colours, fonts,
+// sizes and tab order (their places are LayOutPage's).
+void styleNavigationButtons(forms::CommandButton& cmdContinue, forms::CommandButton& cmdGoFast,
+                            forms::CommandButton& cmdGoBack, forms::CommandButton* cmdQuit);
+// Pages outside the tutorials carry Continue, Skip and Go Back unused:
+// hidden and out of the tab order.
+void hideNavigationButtons(forms::CommandButton& cmdContinue, forms::CommandButton& cmdGoFast,
+                           forms::CommandButton& cmdGoBack);
+
 // Sets a graphical button's caption, colour and font in one go.
 void styleButton(forms::CommandButton& b, const QString& caption, forms::Colour back, double fontSize,
                  double width, double height);

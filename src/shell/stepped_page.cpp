@@ -6,8 +6,6 @@
 using namespace forms;
 
 namespace {
-constexpr Colour kGreen = 0x00C000;
-constexpr Colour kDarkRed = 0x0000C0;
 constexpr Colour kBrightRed = 0x0000FF;
 } // namespace
 
@@ -17,14 +15,7 @@ SteppedPage::SteppedPage(const QString& name, const QString& caption, const QStr
 {
     setCaption(caption);
     setBackColor(0x000000);
-    styleButton(cmdContinue, QStringLiteral("Click here to continue"), kGreen, 14.25, 3975, 615);
-    styleButton(cmdGoFast, QStringLiteral("Skip this page"), kDarkRed, 9.75, 975, 615);
-    styleButton(cmdGoBack, QStringLiteral("Go Back"), kDarkRed, 9.75, 975, 615);
-    styleButton(cmdQuit, QStringLiteral("Quit"), kDarkRed, 14.25, 1095, 615);
-    cmdContinue.setTabIndex(0);
-    cmdGoFast.setTabIndex(1);
-    cmdGoBack.setTabIndex(2);
-    cmdQuit.setTabIndex(3);
+    styleNavigationButtons(cmdContinue, cmdGoFast, cmdGoBack, &cmdQuit);
     cmdContinue.Click = [this] { cmdContinue_Click(); };
     cmdGoFast.Click = [this] { cmdGoFast_Click(); };
     cmdGoBack.Click = [this] { cmdGoBack_Click(); };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "forms/form.h"
+#include "shell/layout.h"
 
 namespace atoms {
 
@@ -20,12 +21,7 @@ inline void styleSentence(forms::Label& l, const QString& caption, double left, 
                           double height, forms::Alignment align = forms::Alignment::Center,
                           forms::Colour colour = Cyan, double points = 30)
 {
-    l.setCaption(caption);
-    l.setFont(forms::Font(QStringLiteral("Times New Roman"), points));
-    l.setForeColor(colour);
-    l.setBackStyle(0);
-    l.setAlignment(align);
-    l.setWordWrap(true);
+    styleLabel(l, caption, points, colour, align);
     l.Move(left, top, width, height);
     l.setVisible(false);
 }
