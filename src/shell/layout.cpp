@@ -1,5 +1,7 @@
 #include "shell/layout.h"
 
+#include "shell/palette.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -64,7 +66,7 @@ void styleButton(CommandButton& b, const QString& caption, Colour back, double f
     b.setCaption(caption);
     b.setBackColor(back);
     b.setGraphical(true);
-    b.setFont(Font(QStringLiteral("Times New Roman"), fontSize));
+    b.setFont(palette::times(fontSize));
     b.setWidth(width);
     b.setHeight(height);
 }
@@ -72,7 +74,7 @@ void styleButton(CommandButton& b, const QString& caption, Colour back, double f
 void styleLabel(Label& l, const QString& caption, double fontSize, Colour colour, Alignment align)
 {
     l.setCaption(caption);
-    l.setFont(Font(QStringLiteral("Times New Roman"), fontSize));
+    l.setFont(palette::times(fontSize));
     l.setForeColor(colour);
     l.setAlignment(align);
     l.setBackStyle(0);

@@ -4,10 +4,16 @@
 #pragma once
 
 #include "forms/form.h"
+#include "shell/chain.h"
 
 class SteppedPage : public forms::Form {
 public:
-    // next and previous are page names; the main menu is "MainMenu".
+    // A tutorial page takes its name, caption, previous and next page from its
+    // tutorial's chain. A next page the program does not have yet leads to
+    // the main menu.
+    SteppedPage(const Chain& chain, const char* name, double designWidth = 15270, double designHeight = 10515);
+    // Pages outside a tutorial name their neighbours themselves; the main
+    // menu is "MainMenu".
     SteppedPage(const QString& name, const QString& caption, const QString& previous, const QString& next,
                 double designWidth = 15270, double designHeight = 10515);
 
@@ -19,6 +25,8 @@ public:
     int StepCount = 0;
 
     void Form_Load() override;
+    // A help box still standing goes with the page it was opened on.
+    void Form_Unload() override;
     // Shows what belongs to the step now counted; the case one past the last
     // step calls cmdGoFast_Click.
     virtual void ShowStep() = 0;
@@ -44,6 +52,7 @@ protected:
     void makeContinueReturnToMenu();
 
 private:
+    SteppedPage(const ChainLink& link, double designWidth, double designHeight);
     QString previous_;
     QString next_;
 };
@@ -52,8 +61,8 @@ private:
 // "Click here to continue" does what "Skip this page" does.
 class TitlePage : public SteppedPage {
 public:
-    TitlePage(const QString& name, const QString& caption, const QString& next, const QString& title,
-              const QString& subtitle, double designWidth = 15270, double designHeight = 10515);
+    TitlePage(const Chain& chain, const char* name, const QString& title, const QString& subtitle,
+              double designWidth = 15270, double designHeight = 10515);
 
     forms::ControlArray<forms::Label> Label1{this, "Label1"};
     forms::Label Label2{this, "Label2"};

@@ -2,6 +2,7 @@
 
 #include "chemtext/lineup.h"
 #include "forms/pages.h"
+#include "tutorials/atoms/atoms_chain.h"
 #include "tutorials/atoms/atoms_common.h"
 
 using namespace forms;
@@ -10,8 +11,7 @@ using namespace atoms;
 REGISTER_PAGE(frmAtoms2);
 
 frmAtoms2::frmAtoms2()
-    : SteppedPage(QStringLiteral("frmAtoms2"), QStringLiteral("Atoms, Elements and Compounds 2"),
-                  QStringLiteral("frmAtoms1"), QStringLiteral("frmAtoms3"))
+    : SteppedPage(atomsChain(), "frmAtoms2")
 {
     styleSentence(Label1.add(0), QStringLiteral("Everything is made up of tiny, tiny,"), 600, 1320, 14070, 735);
     // Only the painted copy of these two is seen; the labels stay hidden.

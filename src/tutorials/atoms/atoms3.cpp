@@ -2,6 +2,7 @@
 
 #include "chemtext/lineup.h"
 #include "forms/pages.h"
+#include "tutorials/atoms/atoms_chain.h"
 #include "tutorials/atoms/atoms_common.h"
 
 using namespace forms;
@@ -10,8 +11,7 @@ using namespace atoms;
 REGISTER_PAGE(frmAtoms3);
 
 frmAtoms3::frmAtoms3()
-    : SteppedPage(QStringLiteral("frmAtoms3"), QStringLiteral("Atoms, Elements and Compounds 3"),
-                  QStringLiteral("frmAtoms2"), QStringLiteral("frmAtoms4"))
+    : SteppedPage(atomsChain(), "frmAtoms3")
 {
     // Step 0 paints on the page, so the page is up before it runs.
     showBeforeFirstStep = true;

@@ -2,6 +2,7 @@
 
 #include "chemtext/lineup.h"
 #include "forms/pages.h"
+#include "tutorials/atoms/atoms_chain.h"
 #include "shell/help_box.h"
 #include "tutorials/atoms/atoms_common.h"
 
@@ -11,8 +12,7 @@ using namespace atoms;
 REGISTER_PAGE(frmAtoms4);
 
 frmAtoms4::frmAtoms4()
-    : SteppedPage(QStringLiteral("frmAtoms4"), QStringLiteral("Atoms, Elements and Compounds 4"),
-                  QStringLiteral("frmAtoms3"), QStringLiteral("frmAtoms5"))
+    : SteppedPage(atomsChain(), "frmAtoms4")
 {
     styleSentence(Label1, QStringLiteral("Each element has its own symbol."), 600, 360, 14070, 735);
 

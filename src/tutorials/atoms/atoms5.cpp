@@ -2,6 +2,7 @@
 
 #include "chemtext/lineup.h"
 #include "forms/pages.h"
+#include "tutorials/atoms/atoms_chain.h"
 #include "tutorials/atoms/atoms_common.h"
 
 using namespace forms;
@@ -10,8 +11,7 @@ using namespace atoms;
 REGISTER_PAGE(frmAtoms5);
 
 frmAtoms5::frmAtoms5()
-    : SteppedPage(QStringLiteral("frmAtoms5"), QStringLiteral("Atoms, Elements and Compounds 5"),
-                  QStringLiteral("frmAtoms4"), QStringLiteral("frmAtoms6"))
+    : SteppedPage(atomsChain(), "frmAtoms5")
 {
     styleSentence(Label1, QStringLiteral("Most substances are made up of 2 or more types of atom joined together."),
                   600, 720, 14070, 1350);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "forms/pages.h"
+#include "tutorials/atoms/atoms_chain.h"
 #include "tutorials/atoms/atoms_common.h"
 
 using namespace forms;
@@ -52,8 +53,7 @@ void placeLetter(Label& l, const QString& letter, double left, double top, doubl
 } // namespace
 
 frmAtoms6::frmAtoms6()
-    : SteppedPage(QStringLiteral("frmAtoms6"), QStringLiteral("Atoms, Elements and Compounds 6"),
-                  QStringLiteral("frmAtoms5"), QStringLiteral("frmAtoms7"))
+    : SteppedPage(atomsChain(), "frmAtoms6")
 {
     styleSentence(Label1, QStringLiteral("The formula for water is "), 600, 360, 14070, 735);
 

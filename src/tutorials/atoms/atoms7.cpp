@@ -2,6 +2,7 @@
 
 #include "chemtext/lineup.h"
 #include "forms/pages.h"
+#include "tutorials/atoms/atoms_chain.h"
 #include "tutorials/atoms/atoms_common.h"
 
 using namespace forms;
@@ -10,8 +11,7 @@ using namespace atoms;
 REGISTER_PAGE(frmAtoms7);
 
 frmAtoms7::frmAtoms7()
-    : SteppedPage(QStringLiteral("frmAtoms7"), QStringLiteral("Atoms, Elements and Compounds 7"),
-                  QStringLiteral("frmAtoms6"), QStringLiteral("frmAtoms8"))
+    : SteppedPage(atomsChain(), "frmAtoms7")
 {
     // Step 0 paints on the page, so the page is up before it runs.
     showBeforeFirstStep = true;

@@ -1,6 +1,7 @@
 #include "tutorials/atoms/atoms8.h"
 
 #include "forms/pages.h"
+#include "tutorials/atoms/atoms_chain.h"
 #include "tutorials/atoms/atoms_common.h"
 
 using namespace forms;
@@ -9,8 +10,7 @@ using namespace atoms;
 REGISTER_PAGE(frmAtoms8);
 
 frmAtoms8::frmAtoms8()
-    : SteppedPage(QStringLiteral("frmAtoms8"), QStringLiteral("Atoms, Elements and Compounds 8"),
-                  QStringLiteral("frmAtoms7"), QStringLiteral("frmAtoms9"))
+    : SteppedPage(atomsChain(), "frmAtoms8")
 {
     useBrightRedNavigation();
     styleSentence(Label1, QStringLiteral("You may be wondering . . . "), 1200, 1200, 12870, 735, Alignment::Left);

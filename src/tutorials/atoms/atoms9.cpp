@@ -2,6 +2,7 @@
 
 #include "chemtext/lineup.h"
 #include "forms/pages.h"
+#include "tutorials/atoms/atoms_chain.h"
 #include "shell/motion.h"
 #include "tutorials/atoms/atoms_common.h"
 #include "tutorials/atoms/atoms_glide.h"
@@ -12,13 +13,11 @@ using namespace atoms;
 REGISTER_PAGE(frmAtoms9);
 
 namespace {
-const QString kNextPage = QStringLiteral("frmAtoms10");
 constexpr Colour kPanelGrey = 0x808080;
 } // namespace
 
 frmAtoms9::frmAtoms9()
-    : SteppedPage(QStringLiteral("frmAtoms9"), QStringLiteral("Atoms, Elements and Compounds 9"),
-                  QStringLiteral("frmAtoms8"), kNextPage)
+    : SteppedPage(atomsChain(), "frmAtoms9")
 {
     styleSentence(Label1, QStringLiteral("Atoms are made up of three types of particles . . ."), 600, 600, 14070, 735);
 
@@ -171,7 +170,3 @@ void frmAtoms9::ShowStep()
     }
 }
 
-void frmAtoms9::cmdGoFast_Click()
-{
-    goTo(Pages::isRegistered(kNextPage) ? kNextPage : QStringLiteral("MainMenu"));
-}

@@ -32,7 +32,6 @@ public:
     void Timer1_Timer(int index);
     // Moves on to the next page of the tutorial, or to the main menu while
     // that page is not part of the program.
-    void cmdGoFast_Click() override;
 
 protected:
     void afterFirstStep() override;
