@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "shell/page_design.h"
 #include "shell/stepped_page.h"
 
 class frmAtoms9 : public SteppedPage {
@@ -37,6 +38,7 @@ protected:
     void afterFirstStep() override;
 
 private:
+    design::Lines explanation;
     void explain(int particle, const QStringList& captions);
     void setHighlights(int a, int b);
     void hideExplanation();
