@@ -182,3 +182,38 @@ TEST_F(ChainPageTest, LeavingAPageTakesItsHelpBoxButNotTheOneTheNextPageOpens)
     ASSERT_NE(HelpBox(), nullptr);
     EXPECT_EQ(HelpBox()->printedLines.value(0), QStringLiteral("Opened while loading"));
 }
+
+TEST(PageDesign, QuestionRowsGiveTheAnswerWidgetsTheirLook)
+{
+    class QuestionPage : public Form {
+    public:
+        QuestionPage() : Form(QStringLiteral("QuestionPage")) {}
+        ControlArray<CommandButton> CmdAnswer{this, "CmdAnswer"};
+        TextBox txtNumberGuess{this, "txtNumberGuess"};
+        CommandButton cmdSubmit{this, "cmdSubmit"};
+        Label lblPraise{this, "lblPraise"};
+    } page;
+    design::buttons(page.CmdAnswer, {{"the same", 1000, 5000, 4000}, {"different", 6000, 5000, 4000}});
+    EXPECT_EQ(page.CmdAnswer.Count(), 2);
+    EXPECT_EQ(page.CmdAnswer[1].Caption(), QStringLiteral("different"));
+    EXPECT_EQ(page.CmdAnswer[1].BackColor(), palette::Yellow);
+    EXPECT_DOUBLE_EQ(page.CmdAnswer[1].Height(), 855);
+    EXPECT_FALSE(page.CmdAnswer[0].Visible());
+
+    design::numberBox(page.txtNumberGuess, {6000, 5000});
+    design::submitButton(page.cmdSubmit, {8400, 5000});
+    design::praise(page.lblPraise, {600, 8000});
+    EXPECT_EQ(page.txtNumberGuess.BackColor(), 0x80C0FF);
+    EXPECT_FALSE(page.txtNumberGuess.Visible());
+    EXPECT_EQ(page.cmdSubmit.Caption(), QStringLiteral("Submit answer"));
+    EXPECT_EQ(page.lblPraise.ForeColor(), palette::Orange);
+
+    // The box keeps at most two digits and refuses letters.
+    page.txtNumberGuess.setText(QStringLiteral("12"));
+    struct Key { int key; int kept; };
+    for (const Key k : {Key{'3', 0}, Key{8, 8}, Key{13, 13}, Key{'.', '.'}, Key{'a', 0}}) {
+        int key = k.key;
+        page.txtNumberGuess.KeyPress(key);
+        EXPECT_EQ(key, k.kept) << k.key;
+    }
+}

@@ -31,8 +31,6 @@ public:
 
     void ShowStep() override;
     void Timer1_Timer(int index);
-    // Moves on to the next page of the tutorial, or to the main menu while
-    // that page is not part of the program.
 
 protected:
     void afterFirstStep() override;
