@@ -21,9 +21,9 @@ using forms::Colour;
 struct Text {
     QString caption;
     double top = 0;
-    std::optional<double> left;
-    std::optional<double> width;
-    std::optional<double> height;
+    std::optional<double> left{};
+    std::optional<double> width{};
+    std::optional<double> height{};
     Alignment align = Alignment::Center;
     Colour colour = palette::SentenceColour;
     double points = palette::SentencePoints;
@@ -40,9 +40,9 @@ struct Line {
     double top = 0;
     std::vector<QString> captions;
     std::vector<Colour> colours = {};
-    std::optional<double> left;
-    std::optional<double> width;
-    std::optional<double> height;
+    std::optional<double> left{};
+    std::optional<double> width{};
+    std::optional<double> height{};
     Alignment align = Alignment::Left;
     Colour colour = palette::SentenceColour;
     double points = palette::SentencePoints;
