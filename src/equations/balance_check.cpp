@@ -51,4 +51,11 @@ QuizVerdict CheckQuizBalance(const AtomTable& table, const Equation& equation)
     return v;
 }
 
+QuizVerdict ApplyCoefficient(Equation& equation, AtomTable& table, CoefficientSide side, int i, int digit)
+{
+    ChemicalAt(equation, side, i).Coefficient = digit;
+    CountAtoms(equation, table);
+    return CheckQuizBalance(table, equation);
+}
+
 } // namespace equations

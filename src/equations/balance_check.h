@@ -35,4 +35,8 @@ struct QuizVerdict {
 // The lights, then the lowest-terms test when they are all green.
 QuizVerdict CheckQuizBalance(const AtomTable& table, const Equation& equation);
 
+// A digit typed in front of reactant or product i: the equation takes it as
+// the coefficient, the table is recounted, and the quiz judges the result.
+QuizVerdict ApplyCoefficient(Equation& equation, AtomTable& table, CoefficientSide side, int i, int digit);
+
 } // namespace equations

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "chemtext/lineup.h"
-#include "equations/balance_check.h"
 #include "shell/answer_boxes.h"
 #include "shell/help_box.h"
 
@@ -11,58 +10,117 @@ using namespace forms;
 using equations::AtomTable;
 using equations::CoefficientSide;
 using equations::Equation;
+using equations::EquationView;
+
+namespace equations {
+
+EquationView::EquationView(Form& p)
+    : page(p), reactantButtons(p.buttons(QStringLiteral("cmdRNum"))),
+      productButtons(p.buttons(QStringLiteral("cmdPNum"))), equationLine(p.label(QStringLiteral("lblEquation"))),
+      arrow(p.lines(QStringLiteral("Line1"))), leftCounts(p.labels(QStringLiteral("lblRNum"))),
+      leftSymbols(p.labels(QStringLiteral("lblRSymbol"))), rightCounts(p.labels(QStringLiteral("lblPNum"))),
+      rightSymbols(p.labels(QStringLiteral("lblPSymbol"))), lights(p.shapes(QStringLiteral("Shape1"))),
+      praise_(dynamic_cast<Label*>(p.findControl(QStringLiteral("lblPraise")))),
+      continue_(dynamic_cast<CommandButton*>(p.findControl(QStringLiteral("cmdContinue"))))
+{
+}
+
+CommandButton& EquationView::button(CoefficientSide side, int i) const
+{
+    return (side == CoefficientSide::Reactant ? reactantButtons : productButtons)[i];
+}
+
+int EquationView::shownRows(const AtomTable& table) const
+{
+    int rows = 0;
+    while (rows < table.NumRows && leftCounts.contains(rows + 1))
+        ++rows;
+    return rows;
+}
+
+// A page without them fails loudly by name here, the first time it praises.
+Label& EquationView::praise() const { return praise_ ? *praise_ : page.label(QStringLiteral("lblPraise")); }
+CommandButton& EquationView::continueButton() const
+{
+    return continue_ ? *continue_ : page.button(QStringLiteral("cmdContinue"));
+}
 
 namespace {
 
-const QString kReactantButtons = QStringLiteral("cmdRNum");
-const QString kProductButtons = QStringLiteral("cmdPNum");
-
-ControlArray<CommandButton>& buttonsOf(Form& page, CoefficientSide side)
-{
-    return page.buttons(side == CoefficientSide::Reactant ? kReactantButtons : kProductButtons);
-}
-
-equations::Chemical& chemicalOf(Equation& e, CoefficientSide side, int i)
-{
-    return side == CoefficientSide::Reactant ? e.Reactants(i) : e.Products(i);
-}
-
 template <class Fn>
-void forEachButton(Form& page, Fn fn)
+void forEachButton(const EquationView& view, Fn fn)
 {
-    for (CoefficientSide side : {CoefficientSide::Reactant, CoefficientSide::Product}) {
-        ControlArray<CommandButton>& arr = buttonsOf(page, side);
-        for (int i = 1; i <= equations::kMaxChemicals; ++i)
-            fn(arr[i]);
+    for (ControlArray<CommandButton>* arr : {&view.reactantButtons, &view.productButtons})
+        for (int i = 1; i <= kMaxChemicals; ++i)
+            fn((*arr)[i]);
+}
+
+void showCounts(const EquationView& view, const AtomTable& table)
+{
+    for (int row = 1; row <= view.shownRows(table); ++row) {
+        view.leftCounts[row].setCaption(QString::number(table.Rows(row).LeftCount));
+        view.rightCounts[row].setCaption(QString::number(table.Rows(row).RightCount));
+        view.leftCounts[row].setVisible(true);
+        view.rightCounts[row].setVisible(true);
+    }
+}
+
+void showLights(const EquationView& view, const AtomTable& table)
+{
+    for (int row = 1; row <= view.shownRows(table); ++row) {
+        view.lights[row].setFillColor(LightColour(table.Rows(row)));
+        view.lights[row].setVisible(true);
     }
 }
 
 void idle(CommandButton& b)
 {
-    b.setBackColor(equations::kCoefficientIdle);
+    b.setBackColor(kCoefficientIdle);
     if (b.Caption() == QLatin1String("1"))
         b.setCaption(QString());
 }
 
-// The rows the page has labels and lights for.
-int shownRows(Form& page, const AtomTable& table)
+// The lights, and the help box or the praise.
+void showJudgement(const EquationView& view, const AtomTable& table, const QuizVerdict& verdict)
 {
-    int rows = 0;
-    ControlArray<Label>& labels = page.labels(QStringLiteral("lblRNum"));
-    while (rows < table.NumRows && labels.contains(rows + 1))
-        ++rows;
-    return rows;
+    showLights(view, table);
+    if (verdict.divisor)
+        ShowHelpBox(LowestTermsHelpLines(verdict.divisor));
+    if (!verdict.balanced)
+        return;
+    Label& praise = view.praise();
+    praise.setCaption(RandomPraise());
+    praise.setVisible(true);
+    CommandButton& cont = view.continueButton();
+    cont.setVisible(true);
+    if (cont.Enabled())
+        cont.SetFocus();
+    DisableQuizCoefficients(view);
 }
-
-QString number(int n) { return QString::number(n); }
 
 } // namespace
 
-equations::EquationLayout DrawEquation(Form& page, const Equation& equation)
+void RenderQuizVerdict(const EquationView& view, const AtomTable& table, const QuizVerdict& verdict)
 {
-    ControlArray<CommandButton>& r = buttonsOf(page, CoefficientSide::Reactant);
-    ControlArray<CommandButton>& p = buttonsOf(page, CoefficientSide::Product);
-    forEachButton(page, [](CommandButton& b) { b.setVisible(false); });
+    showCounts(view, table);
+    showJudgement(view, table, verdict);
+}
+
+void RenderTypedCoefficient(const EquationView& view, const Equation& equation, CoefficientSide side, int i,
+                            const AtomTable& table, const QuizVerdict& verdict)
+{
+    view.button(side, i).setCaption(QString::number(ChemicalAt(equation, side, i).Coefficient));
+    RenderQuizVerdict(view, table, verdict);
+}
+
+} // namespace equations
+
+equations::EquationLayout DrawEquation(const EquationView& view, const Equation& equation)
+{
+    Form& page = view.page;
+    ControlArray<CommandButton>& r = view.reactantButtons;
+    ControlArray<CommandButton>& p = view.productButtons;
+    equations::forEachButton(view, [](CommandButton& b) { b.setVisible(false); });
 
     equations::EquationLayoutInput in;
     in.scaleWidth = page.ScaleWidth();
@@ -80,8 +138,8 @@ equations::EquationLayout DrawEquation(Form& page, const Equation& equation)
     // The line stays on the page until the page clears it.
     page.setAutoRedraw(true);
     page.setFontSize(at.fontSize);
-    page.CurrentY = page.label(QStringLiteral("lblEquation")).Top();
-    forEachButton(page, [](CommandButton& b) { b.setBackColor(equations::kCoefficientIdle); });
+    page.CurrentY = view.equationLine.Top();
+    equations::forEachButton(view, [](CommandButton& b) { b.setBackColor(equations::kCoefficientIdle); });
 
     const double lineY = page.CurrentY;
     auto printSide = [&](ControlArray<CommandButton>& buttons, const auto& chemicals, int count,
@@ -104,7 +162,7 @@ equations::EquationLayout DrawEquation(Form& page, const Equation& equation)
     printSide(r, equation.Reactants, std::clamp(equation.NumReactants, 0, equations::kMaxChemicals),
               at.reactants);
 
-    ControlArray<forms::Line>& arrow = page.lines(QStringLiteral("Line1"));
+    ControlArray<forms::Line>& arrow = view.arrow;
     arrow[0].setX1(at.arrowX1);
     arrow[0].setX2(at.arrowX2);
     for (int k : {1, 2}) {
@@ -127,41 +185,28 @@ equations::EquationLayout DrawEquation(Form& page, const Equation& equation)
     return at;
 }
 
-AtomTable SetUpAtomTable(Form& page, const Equation& equation)
+AtomTable SetUpAtomTable(const EquationView& view, const Equation& equation)
 {
     AtomTable table = equations::SetUpAtomTable(equation);
-    ControlArray<Label>& left = page.labels(QStringLiteral("lblRSymbol"));
-    ControlArray<Label>& right = page.labels(QStringLiteral("lblPSymbol"));
-    for (int row = 1; row <= shownRows(page, table); ++row) {
+    for (int row = 1; row <= view.shownRows(table); ++row) {
         const QString symbol = QString::fromStdString(table.Rows(row).Symbol);
-        left[row].setCaption(symbol);
-        right[row].setCaption(symbol);
-        left[row].setVisible(true);
-        right[row].setVisible(true);
+        view.leftSymbols[row].setCaption(symbol);
+        view.rightSymbols[row].setCaption(symbol);
+        view.leftSymbols[row].setVisible(true);
+        view.rightSymbols[row].setVisible(true);
     }
     return table;
 }
 
-void CountAtoms(Form& page, const Equation& equation, AtomTable& table)
+void CountAtoms(const EquationView& view, const Equation& equation, AtomTable& table)
 {
     equations::CountAtoms(equation, table);
-    ControlArray<Label>& left = page.labels(QStringLiteral("lblRNum"));
-    ControlArray<Label>& right = page.labels(QStringLiteral("lblPNum"));
-    for (int row = 1; row <= shownRows(page, table); ++row) {
-        left[row].setCaption(number(table.Rows(row).LeftCount));
-        right[row].setCaption(number(table.Rows(row).RightCount));
-        left[row].setVisible(true);
-        right[row].setVisible(true);
-    }
+    equations::showCounts(view, table);
 }
 
-bool ShowBalanceLights(Form& page, const AtomTable& table, const Equation&)
+bool ShowBalanceLights(const EquationView& view, const AtomTable& table, const Equation&)
 {
-    ControlArray<Shape>& lights = page.shapes(QStringLiteral("Shape1"));
-    for (int row = 1; row <= shownRows(page, table); ++row) {
-        lights[row].setFillColor(equations::LightColour(table.Rows(row)));
-        lights[row].setVisible(true);
-    }
+    equations::showLights(view, table);
     return equations::TableBalanced(table);
 }
 
@@ -173,59 +218,54 @@ void CheckLowestTerms(const Equation& equation, bool& ok)
         ShowHelpBox(equations::LowestTermsHelpLines(lt.divisor));
 }
 
-bool CheckQuizBalance(Form& page, const AtomTable& table, const Equation& equation)
+bool CheckQuizBalance(const EquationView& view, const AtomTable& table, const Equation& equation)
 {
-    if (!ShowBalanceLights(page, table, equation))
-        return false;
-    bool lowest = false;
-    CheckLowestTerms(equation, lowest);
-    if (!lowest)
-        return false;
-    Label& praise = page.label(QStringLiteral("lblPraise"));
-    praise.setCaption(RandomPraise());
-    praise.setVisible(true);
-    CommandButton& cont = page.button(QStringLiteral("cmdContinue"));
-    cont.setVisible(true);
-    if (cont.Enabled())
-        cont.SetFocus();
-    DisableQuizCoefficients(page);
-    return true;
+    const equations::QuizVerdict verdict = equations::CheckQuizBalance(table, equation);
+    equations::showJudgement(view, table, verdict);
+    return verdict.balanced;
 }
 
-void SetQuizCoefficientsEnabled(Form& page, bool enabled)
+void SetQuizCoefficientsEnabled(const EquationView& view, bool enabled)
 {
-    forEachButton(page, [enabled](CommandButton& b) { b.setEnabled(enabled); });
+    equations::forEachButton(view, [enabled](CommandButton& b) { b.setEnabled(enabled); });
 }
 
-void EnableQuizCoefficients(Form& page) { SetQuizCoefficientsEnabled(page, true); }
-void DisableQuizCoefficients(Form& page) { SetQuizCoefficientsEnabled(page, false); }
+void EnableQuizCoefficients(const EquationView& view) { SetQuizCoefficientsEnabled(view, true); }
+void DisableQuizCoefficients(const EquationView& view) { SetQuizCoefficientsEnabled(view, false); }
 
-CommandButton& CoefficientButton(Form& page, CoefficientSide side, int i) { return buttonsOf(page, side)[i]; }
-
-void HighlightOnly(Form& page, CoefficientSide side, int i)
+CommandButton& CoefficientButton(const EquationView& view, CoefficientSide side, int i)
 {
-    CommandButton& b = CoefficientButton(page, side, i);
+    return view.button(side, i);
+}
+
+void HighlightOnly(const EquationView& view, CoefficientSide side, int i)
+{
+    CommandButton& b = view.button(side, i);
     b.setBackColor(equations::kCoefficientHighlight);
     if (b.Caption().isEmpty())
         b.setCaption(QStringLiteral("1"));
 }
 
-void HighlightCoefficient(Form& page, CoefficientSide side, int i)
+void HighlightCoefficient(const EquationView& view, CoefficientSide side, int i)
 {
-    forEachButton(page, idle);
-    HighlightOnly(page, side, i);
+    equations::forEachButton(view, equations::idle);
+    HighlightOnly(view, side, i);
 }
 
-void ResetCoefficientButton(Form& page, CoefficientSide side, int i) { idle(CoefficientButton(page, side, i)); }
+void ResetCoefficientButton(const EquationView& view, CoefficientSide side, int i)
+{
+    equations::idle(view.button(side, i));
+}
 
-std::optional<int> TypeCoefficient(Form& page, Equation& equation, CoefficientSide side, int i, int keyAscii)
+std::optional<int> TypeCoefficient(const EquationView& view, Equation& equation, CoefficientSide side, int i,
+                                   int keyAscii)
 {
     const std::optional<int> digit = equations::CoefficientFromKey(keyAscii);
     if (!digit) {
         Beep();
         return std::nullopt;
     }
-    CoefficientButton(page, side, i).setCaption(QString::number(*digit));
-    chemicalOf(equation, side, i).Coefficient = *digit;
+    view.button(side, i).setCaption(QString::number(*digit));
+    equations::ChemicalAt(equation, side, i).Coefficient = *digit;
     return digit;
 }

@@ -206,29 +206,29 @@ void frmEqnQuizIntro::cmdQuit_Click() { goTo(QStringLiteral("frmEqnQuizIntroChoi
 
 void frmEqnQuizIntro::cmdPNum_Click(int i)
 {
-    HighlightCoefficient(*this, CoefficientSide::Product, i);
+    HighlightCoefficient(view, CoefficientSide::Product, i);
     if (StepCount == 7)
         ShowStep();
 }
 
 void frmEqnQuizIntro::cmdRNum_Click(int i)
 {
-    HighlightCoefficient(*this, CoefficientSide::Reactant, i);
+    HighlightCoefficient(view, CoefficientSide::Reactant, i);
     if (StepCount == 10 && i == 1)
         ShowStep();
 }
 
 void frmEqnQuizIntro::cmdPNum_LostFocus(int i)
 {
-    ResetCoefficientButton(*this, CoefficientSide::Product, i);
-    HighlightOnly(*this, CoefficientSide::Product, 1);
+    ResetCoefficientButton(view, CoefficientSide::Product, i);
+    HighlightOnly(view, CoefficientSide::Product, 1);
 }
 
 void frmEqnQuizIntro::cmdRNum_LostFocus(int i)
 {
-    ResetCoefficientButton(*this, CoefficientSide::Reactant, i);
+    ResetCoefficientButton(view, CoefficientSide::Reactant, i);
     if (i == 1 && (StepCount == 0 || StepCount == 7))
-        HighlightOnly(*this, CoefficientSide::Reactant, 1);
+        HighlightOnly(view, CoefficientSide::Reactant, 1);
 }
 
 bool frmEqnQuizIntro::digitAsked(CoefficientSide side, int i) const
@@ -254,14 +254,14 @@ void frmEqnQuizIntro::cmdRNum_KeyPress(int i, int& keyAscii)
         Beep();
         return;
     }
-    if (!TypeCoefficient(*this, PageEquation, CoefficientSide::Reactant, i, keyAscii))
+    const std::optional<equations::QuizVerdict> verdict = applyKey(CoefficientSide::Reactant, i, keyAscii);
+    if (!verdict)
         return;
-    CountAtoms(*this, PageEquation, PageAtomTable);
     // Continue comes back only for the digit that balances the equation, so
-    // the check that praises it can give Continue the focus.
-    if (equations::CheckQuizBalance(PageAtomTable, PageEquation).balanced)
+    // the praise that follows can give Continue the focus.
+    if (verdict->balanced)
         cmdContinue.setEnabled(true);
-    PageBalanced = CheckQuizBalance(*this, PageAtomTable, PageEquation);
+    render(CoefficientSide::Reactant, i, *verdict);
     if (StepCount == 11 && PageBalanced)
         ShowStep();
 }

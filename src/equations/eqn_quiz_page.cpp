@@ -102,10 +102,10 @@ QuizEquationPage::QuizEquationPage(const QString& name, const QString& caption, 
     cmdPNum.KeyPress = [this](int i, int& k) { cmdPNum_KeyPress(i, k); };
 }
 
-void QuizEquationPage::cmdRNum_Click(int i) { HighlightCoefficient(*this, CoefficientSide::Reactant, i); }
-void QuizEquationPage::cmdPNum_Click(int i) { HighlightCoefficient(*this, CoefficientSide::Product, i); }
-void QuizEquationPage::cmdRNum_LostFocus(int i) { ResetCoefficientButton(*this, CoefficientSide::Reactant, i); }
-void QuizEquationPage::cmdPNum_LostFocus(int i) { ResetCoefficientButton(*this, CoefficientSide::Product, i); }
+void QuizEquationPage::cmdRNum_Click(int i) { HighlightCoefficient(view, CoefficientSide::Reactant, i); }
+void QuizEquationPage::cmdPNum_Click(int i) { HighlightCoefficient(view, CoefficientSide::Product, i); }
+void QuizEquationPage::cmdRNum_LostFocus(int i) { ResetCoefficientButton(view, CoefficientSide::Reactant, i); }
+void QuizEquationPage::cmdPNum_LostFocus(int i) { ResetCoefficientButton(view, CoefficientSide::Product, i); }
 
 void QuizEquationPage::cmdRNum_KeyPress(int i, int& keyAscii)
 {
@@ -117,13 +117,28 @@ void QuizEquationPage::cmdPNum_KeyPress(int i, int& keyAscii)
     typeCoefficient(CoefficientSide::Product, i, keyAscii);
 }
 
+std::optional<equations::QuizVerdict> QuizEquationPage::applyKey(CoefficientSide side, int i, int keyAscii)
+{
+    const std::optional<int> digit = equations::CoefficientFromKey(keyAscii);
+    if (!digit) {
+        Beep();
+        return std::nullopt;
+    }
+    return equations::ApplyCoefficient(PageEquation, PageAtomTable, side, i, *digit);
+}
+
+void QuizEquationPage::render(CoefficientSide side, int i, const equations::QuizVerdict& verdict)
+{
+    PageBalanced = verdict.balanced;
+    equations::RenderTypedCoefficient(view, PageEquation, side, i, PageAtomTable, verdict);
+}
+
 bool QuizEquationPage::typeCoefficient(CoefficientSide side, int i, int keyAscii)
 {
-    if (!TypeCoefficient(*this, PageEquation, side, i, keyAscii))
-        return false;
-    CountAtoms(*this, PageEquation, PageAtomTable);
-    PageBalanced = CheckQuizBalance(*this, PageAtomTable, PageEquation);
-    return true;
+    const std::optional<equations::QuizVerdict> verdict = applyKey(side, i, keyAscii);
+    if (verdict)
+        render(side, i, *verdict);
+    return verdict.has_value();
 }
 
 void QuizEquationPage::hideTableRows()
@@ -138,12 +153,14 @@ void QuizEquationPage::hideTableRows()
 void QuizEquationPage::putUpEquation(const equations::Equation& equation)
 {
     Cls();
-    EnableQuizCoefficients(*this);
+    EnableQuizCoefficients(view);
     lblPraise.setVisible(false);
     PageEquation = equation;
     hideTableRows();
-    PageAtomTable = SetUpAtomTable(*this, PageEquation);
-    CountAtoms(*this, PageEquation, PageAtomTable);
-    PageBalanced = CheckQuizBalance(*this, PageAtomTable, PageEquation);
-    DrawEquation(*this, PageEquation);
+    PageAtomTable = SetUpAtomTable(view, PageEquation);
+    equations::CountAtoms(PageEquation, PageAtomTable);
+    const equations::QuizVerdict verdict = equations::CheckQuizBalance(PageAtomTable, PageEquation);
+    PageBalanced = verdict.balanced;
+    equations::RenderQuizVerdict(view, PageAtomTable, verdict);
+    DrawEquation(view, PageEquation);
 }

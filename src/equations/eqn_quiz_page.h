@@ -27,6 +27,9 @@ public:
     forms::ControlArray<forms::CommandButton> cmdRNum{this, "cmdRNum"};
     forms::ControlArray<forms::CommandButton> cmdPNum{this, "cmdPNum"};
 
+    // Found once, after the controls above.
+    equations::EquationView view{*this};
+
     equations::Equation PageEquation;
     equations::AtomTable PageAtomTable;
     bool PageBalanced = false;
@@ -52,7 +55,14 @@ public:
 
 protected:
     void hideTableRows();
-    // Writes a typed digit into the equation, recounts and checks; false
-    // (after a beep) for a key that is no digit 1 to 9.
+    // A key on a coefficient button, the model's part: nothing (after a
+    // beep) for a key that is no digit 1 to 9; otherwise the digit becomes
+    // the chemical's coefficient, the table is recounted and the engine's
+    // verdict returned. Nothing on the page changes yet.
+    std::optional<equations::QuizVerdict> applyKey(equations::CoefficientSide side, int i, int keyAscii);
+    // Draws that verdict: the button's digit, the counts, the lights and,
+    // when it is earned, the praise.
+    void render(equations::CoefficientSide side, int i, const equations::QuizVerdict& verdict);
+    // Both; false for a refused key.
     bool typeCoefficient(equations::CoefficientSide side, int i, int keyAscii);
 };

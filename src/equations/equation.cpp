@@ -109,6 +109,16 @@ Equation MakeEquation(std::initializer_list<std::string_view> reactants,
     return e;
 }
 
+Chemical& ChemicalAt(Equation& equation, CoefficientSide side, int i)
+{
+    return side == CoefficientSide::Reactant ? equation.Reactants(i) : equation.Products(i);
+}
+
+const Chemical& ChemicalAt(const Equation& equation, CoefficientSide side, int i)
+{
+    return side == CoefficientSide::Reactant ? equation.Reactants(i) : equation.Products(i);
+}
+
 std::optional<int> CoefficientFromKey(int keyAscii)
 {
     if (keyAscii >= '1' && keyAscii <= '9')

@@ -56,6 +56,13 @@ Chemical MakeChemical(std::string_view formula);
 Equation MakeEquation(std::initializer_list<std::string_view> reactants,
                       std::initializer_list<std::string_view> products);
 
+// The two sides of an equation, for the coefficient buttons.
+enum class CoefficientSide { Reactant, Product };
+
+// Reactant or product i (1-based).
+Chemical& ChemicalAt(Equation& equation, CoefficientSide side, int i);
+const Chemical& ChemicalAt(const Equation& equation, CoefficientSide side, int i);
+
 // The coefficient a key on a coefficient button stands for: the digits 1 to 9.
 // Any other key, 0 included, gives nothing (the page beeps).
 std::optional<int> CoefficientFromKey(int keyAscii);

@@ -73,3 +73,26 @@ TEST(CheckQuizBalance, PraisesOnlyABalancedEquationInLowestTerms)
     for (auto& c : cases)
         EXPECT_EQ(judge(c.e), c.expected) << c.e.Reactants(1).Coefficient;
 }
+
+TEST(ApplyCoefficient, TakesTheDigitRecountsAndJudgesInOneStep)
+{
+    Equation e = GetEquation(1, 2, 5); // Mg + O2 -> MgO
+    AtomTable t = SetUpAtomTable(e);
+    CountAtoms(e, t);
+    struct { CoefficientSide side; int i, digit; int mg, mgo; QuizVerdict expected; } keys[] = {
+        {CoefficientSide::Product, 1, 2, 1, 2, {false, 0, false}},
+        {CoefficientSide::Reactant, 1, 4, 4, 2, {false, 0, false}},
+        {CoefficientSide::Product, 1, 4, 4, 4, {false, 0, false}},
+        {CoefficientSide::Reactant, 2, 2, 4, 4, {true, 2, false}},
+        {CoefficientSide::Reactant, 1, 2, 2, 4, {false, 0, false}},
+        {CoefficientSide::Product, 1, 2, 2, 2, {false, 0, false}},
+        {CoefficientSide::Reactant, 2, 1, 2, 2, {true, 0, true}},
+    };
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.digit);
+        EXPECT_EQ(ApplyCoefficient(e, t, k.side, k.i, k.digit), k.expected);
+        EXPECT_EQ(ChemicalAt(e, k.side, k.i).Coefficient, k.digit);
+        EXPECT_EQ(t.Rows(1).LeftCount, k.mg);
+        EXPECT_EQ(t.Rows(1).RightCount, k.mgo);
+    }
+}
