@@ -160,4 +160,22 @@ CommandButton& submitButton(CommandButton& b, const SubmitButton& row)
     return b;
 }
 
+Shape& box(Shape& shape, const Box& row)
+{
+    shape.setShape(row.kind);
+    shape.Move(row.left, row.top, row.width, row.height);
+    shape.setFillStyle(0);
+    shape.setFillColor(row.fill);
+    shape.setBorderColor(row.border);
+    shape.setVisible(row.visible);
+    return shape;
+}
+
+Shape& placeholder(Shape& shape, double left, double top, double width, double height)
+{
+    shape.Move(left, top, width, height);
+    shape.setVisible(false);
+    return shape;
+}
+
 } // namespace design

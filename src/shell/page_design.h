@@ -127,6 +127,18 @@ struct SubmitButton {
 };
 forms::CommandButton& submitButton(forms::CommandButton& b, const SubmitButton& row);
 
+// A filled shape (a coloured panel behind text, a disc), hidden until shown.
+struct Box {
+    double left = 0, top = 0, width = 0, height = 0;
+    Colour fill = palette::Black;
+    Colour border = palette::Black;
+    forms::ShapeKind kind = forms::ShapeKind::Rectangle;
+    bool visible = false;
+};
+forms::Shape& box(forms::Shape& shape, const Box& row);
+// A shape never shown, whose place a pop-up takes (ShowHelpBoxOver).
+forms::Shape& placeholder(forms::Shape& shape, double left, double top, double width, double height);
+
 // Converts a length in twips to the page's scale unit.
 double fromTwips(const forms::Form& page, double twips);
 

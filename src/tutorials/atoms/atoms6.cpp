@@ -11,16 +11,6 @@ REGISTER_PAGE(frmAtoms6);
 
 namespace {
 
-void placeDisc(Shape& s, double left, double top, double size, Colour colour)
-{
-    s.setShape(ShapeKind::Circle);
-    s.Move(left, top, size, size);
-    s.setFillStyle(0);
-    s.setFillColor(colour);
-    s.setBorderColor(colour);
-    s.setVisible(false);
-}
-
 // Black letters stay unseen on the black page until their disc is shown.
 void placeLetter(Label& l, const QString& letter, double left, double top, double size, double points)
 {
@@ -49,9 +39,9 @@ frmAtoms6::frmAtoms6()
     design::arrow(Line1, 6, {6580, 6330, 7695, 3620});
 
     // The hydrogens go first so that the oxygen lies over them.
-    placeDisc(Shape1.add(1), 11120, 2206, 495, White);
-    placeDisc(Shape1.add(2), 12160, 2206, 495, White);
-    placeDisc(Shape1.add(0), 11400, 1560, 975, Red);
+    design::box(Shape1.add(1), {11120, 2206, 495, 495, White, White, ShapeKind::Circle});
+    design::box(Shape1.add(2), {12160, 2206, 495, 495, White, White, ShapeKind::Circle});
+    design::box(Shape1.add(0), {11400, 1560, 975, 975, Red, Red, ShapeKind::Circle});
     placeLetter(Label5.add(0), QStringLiteral("O"), 11400, 1560 + (975 - 540) / 2.0, 975, 24);
     placeLetter(Label5.add(1), QStringLiteral("H"), 11120, 2206 + (495 - 330) / 2.0, 495, 14.25);
     placeLetter(Label5.add(2), QStringLiteral("H"), 12160, 2206 + (495 - 330) / 2.0, 495, 14.25);

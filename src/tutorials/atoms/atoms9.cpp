@@ -26,12 +26,7 @@ frmAtoms9::frmAtoms9()
     for (int k = 0; k < 3; ++k)
         design::text(Label2.add(k), {QString::fromUtf8(names[k]), nameTops[k], 1988, 2895, {}, Alignment::Right});
 
-    Shape1.setShape(ShapeKind::RoundedRectangle);
-    Shape1.Move(6150, 2400, 7200, 5400);
-    Shape1.setFillStyle(0);
-    Shape1.setFillColor(PanelGrey);
-    Shape1.setBorderColor(PanelGrey);
-    Shape1.setVisible(false);
+    design::box(Shape1, {6150, 2400, 7200, 5400, PanelGrey, PanelGrey, ShapeKind::RoundedRectangle});
 
     // The explanation in the panel: three lines over the panel's span.
     explanation.add(Label3, {2760, {"P", "rotons have a"}, {}, 6390, 6720});
