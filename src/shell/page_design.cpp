@@ -76,6 +76,14 @@ void Lines::joinAndShow(Form& page, int mode) const
     }
 }
 
+void Lines::joinAndShowRow(Form& page, int row, int mode) const
+{
+    const LabelRow& labels = rows_.at(std::size_t(row));
+    joinLabels(page, labels, mode);
+    for (Label* l : labels)
+        l->setVisible(true);
+}
+
 void Lines::setVisible(bool visible) const
 {
     for (const LabelRow& row : rows_)

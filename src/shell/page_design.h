@@ -57,6 +57,8 @@ public:
     const LabelRow& add(forms::ControlArray<forms::Label>& array, const Line& row);
     // Lines every row up (the line-up routine's mode) and shows it.
     void joinAndShow(forms::Form& page, int mode = 2) const;
+    // The same for one row only (rows count from 0 in the order added).
+    void joinAndShowRow(forms::Form& page, int row, int mode = 2) const;
     void setVisible(bool visible) const;
     const std::vector<LabelRow>& rows() const { return rows_; }
     const LabelRow& operator[](int i) const { return rows_.at(std::size_t(i)); }
