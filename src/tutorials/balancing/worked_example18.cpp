@@ -2,6 +2,9 @@
 // balanced first, the singly charged ones last.
 #include "tutorials/balancing/worked_example.h"
 
+// A step names only the blocks it uses; the rest keep their defaults.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 namespace betut {
 
 const WorkedExample& workedExample18()

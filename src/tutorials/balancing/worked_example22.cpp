@@ -2,6 +2,9 @@
 // last; the half molecule it would need is doubled away.
 #include "tutorials/balancing/worked_example.h"
 
+// A step names only the blocks it uses; the rest keep their defaults.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 namespace betut {
 
 const WorkedExample& workedExample22()

@@ -2,6 +2,9 @@
 // coefficient of 0.5 is not allowed, so every coefficient is doubled.
 #include "tutorials/balancing/worked_example.h"
 
+// A step names only the blocks it uses; the rest keep their defaults.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 namespace betut {
 
 const WorkedExample& workedExample23()

@@ -1,6 +1,9 @@
 // Fe + O2 -> Fe2O3: oxygen is balanced by cross-multiplying, then iron.
 #include "tutorials/balancing/worked_example.h"
 
+// A step names only the blocks it uses; the rest keep their defaults.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 namespace betut {
 
 const WorkedExample& workedExample26()

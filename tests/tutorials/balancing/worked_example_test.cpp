@@ -146,8 +146,8 @@ TEST(WorkedExamples, NoTextIsShownOverTheTable)
 
 TEST(WorkedExamples, OnlyTheEntrysDigitIsRightAndPage22sReactantsStayQuiet)
 {
-    const Entry product{Side::Product, 1, '2', 1, 0};
-    const Entry reactant{Side::Reactant, 2, '7', 4, 2};
+    const Entry product{Side::Product, 1, '2', 1, 0, {}};
+    const Entry reactant{Side::Reactant, 2, '7', 4, 2, {}};
     struct Case { const WorkedExample& ex; const Entry& entry; int key; KeyVerdict verdict; };
     const Case cases[] = {
         {workedExample22(), product, '2', KeyVerdict::Right},
