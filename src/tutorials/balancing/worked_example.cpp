@@ -17,15 +17,19 @@ KeyVerdict judgeKey(const WorkedExample& example, const Entry& entry, int keyAsc
     return example.quietReactantKeys && entry.side == Side::Reactant ? KeyVerdict::Silent : KeyVerdict::Beep;
 }
 
+void applyEntry(equations::Equation& equation, equations::AtomTable& table, const Entry& entry)
+{
+    equations::ChemicalAt(equation, entry.side, entry.index).Coefficient = entry.digit - '0';
+    equations::CountAtoms(equation, table);
+}
+
 equations::Equation afterEntries(const WorkedExample& example, int lastStep)
 {
     equations::Equation e = example.equation;
     const int last = lastStep < 0 ? int(example.steps.size()) - 1 : lastStep;
     for (int s = 0; s <= last && s < int(example.steps.size()); ++s) {
-        if (const auto& entry = example.steps[std::size_t(s)].entry) {
-            auto& chemicals = entry->side == Side::Reactant ? e.Reactants : e.Products;
-            chemicals(entry->index).Coefficient = entry->digit - '0';
-        }
+        if (const auto& entry = example.steps[std::size_t(s)].entry)
+            equations::ChemicalAt(e, entry->side, entry->index).Coefficient = entry->digit - '0';
     }
     return e;
 }

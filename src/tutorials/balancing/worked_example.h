@@ -12,11 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "equations/atom_table.h"
 #include "equations/equation.h"
 
 namespace betut {
 
-enum class Side { Reactant, Product };
+using Side = equations::CoefficientSide;
 
 // Label1(from) to Label1(to); an empty range names nothing.
 struct Range {
@@ -128,6 +129,10 @@ struct WorkedExample {
 // What a key on the flashing button of an open entry does.
 enum class KeyVerdict { Right, Beep, Silent };
 KeyVerdict judgeKey(const WorkedExample& example, const Entry& entry, int keyAscii);
+
+// The model's part of a right digit: the coefficient behind the button
+// becomes the digit and the table is recounted from the coefficients.
+void applyEntry(equations::Equation& equation, equations::AtomTable& table, const Entry& entry);
 
 // The equation after the entries of steps 0 to lastStep have been typed
 // (all steps when lastStep is -1).
