@@ -110,6 +110,9 @@ WorkedExamplePage::WorkedExamplePage(const char* name, const betut::WorkedExampl
     for (int k = 0; k < 4; ++k)
         design::text(Label2.add(k), {QString(), at.equationTop, 0, 735, 855, Alignment::Center, Yellow});
 
+    // Pages with a question put it beside their answers.
+    design::praise(lblPraise, {8415, 8400});
+
     for (auto* arr : {&cmdRNum, &cmdPNum}) {
         for (int i = 1; i <= equations::kMaxChemicals; ++i) {
             CommandButton& b = arr->add(i);
