@@ -57,6 +57,7 @@ TEST_F(WorkedExamplePages, EveryStepTakesOnlyRightDigitsAndAnswersAndEndsAllGree
             EXPECT_FALSE(p->cmdPNum[i].Visible());
         }
         EXPECT_TRUE(p->cmdContinue.hasFocus());
+        EXPECT_FALSE(p->lblPraise.Visible());
 
         QPointer<WorkedExamplePage> alive(p);
         while (alive && !alive->isUnloaded() && p->StepCount < last) {
