@@ -106,6 +106,12 @@ void RenderQuizVerdict(const EquationView& view, const AtomTable& table, const Q
     showJudgement(view, table, verdict);
 }
 
+void RenderAtomTable(const EquationView& view, const AtomTable& table)
+{
+    showCounts(view, table);
+    showLights(view, table);
+}
+
 void RenderTypedCoefficient(const EquationView& view, const Equation& equation, CoefficientSide side, int i,
                             const AtomTable& table, const QuizVerdict& verdict)
 {

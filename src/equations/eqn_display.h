@@ -57,6 +57,10 @@ private:
 // enabled) and the coefficient buttons switched off.
 void RenderQuizVerdict(const EquationView& view, const AtomTable& table, const QuizVerdict& verdict);
 
+// Draws the table as the model counted it, without judging it: the totals
+// and a light behind every row.
+void RenderAtomTable(const EquationView& view, const AtomTable& table);
+
 // A digit typed on a coefficient button, once the model has it: the
 // button's caption, then the verdict as above.
 void RenderTypedCoefficient(const EquationView& view, const Equation& equation, CoefficientSide side, int i,
