@@ -217,8 +217,10 @@ TEST_F(AtomsPages10To15, Page12CountsTheProtonsUpToUranium)
         EXPECT_EQ(p.Label1[i].ForeColor(), i == 1 || i == 4 || i == 6 ? Yellow : Cyan) << i;
     }
     // The words stand a blank apart, never overlapping.
-    for (int i : {1, 2, 4, 6, 7})
+    for (int i : {1, 2, 4, 6})
         EXPECT_GT(p.Label1[i].Left(), p.Label1[i - 1].Left() + p.Label1[i - 1].Width());
+    // and the full stop keeps to its word.
+    EXPECT_DOUBLE_EQ(p.Label1[7].Left(), p.Label1[6].Left() + p.Label1[6].Width());
     EXPECT_EQ(shown(p.imgProton), 0);
     next(p);
     EXPECT_EQ(p.Label2[1].ForeColor(), Red);
