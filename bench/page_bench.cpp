@@ -13,7 +13,9 @@
 #include "forms/form.h"
 #include "forms/host.h"
 #include "forms/pages.h"
+#include "chemtext/periodic_table.h"
 #include "shell/welcome.h"
+#include "tutorials/atoms/atoms14.h"
 
 using namespace forms;
 
@@ -48,6 +50,52 @@ void WelcomeTick(benchmark::State& state)
     settle();
 }
 BENCHMARK(WelcomeTick)->Unit(benchmark::kMicrosecond);
+
+// Moving to a page and showing the whole periodic table on it at once: 118
+// boxes with their numbers, 118 symbols and 18 group numbers (254 labels),
+// then the first paint.
+void WholeTableSwitch(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Form* f = Pages::show(QStringLiteral("frmAtoms14"));
+        ShowTableWhiteNumbers(*f);
+        for (int z = 1; z <= 118; ++z)
+            ShowSymbolInColour(*f, z, 0xFFFFFF);
+        ShowGroupNumbers(*f);
+        f->repaint();
+        Pages::unloadAll();
+        settle();
+    }
+}
+BENCHMARK(WholeTableSwitch)->Unit(benchmark::kMillisecond);
+
+// One tick of the table page's number sweep (every 10 ms): one box's number
+// turns yellow and the page repaints what changed.
+void TableNumberTick(benchmark::State& state)
+{
+    auto* p = dynamic_cast<frmAtoms14*>(Pages::show(QStringLiteral("frmAtoms14")));
+    for (int i = 0; i < frmAtoms14::kNumbersStep; ++i)
+        p->cmdContinue_Click();
+    p->TimerAppearNumbers.setEnabled(false);
+    p->repaint();
+    for (auto _ : state) {
+        if (p->NumberIndex > 118) {
+            state.PauseTiming();
+            for (Label& box : p->LabelPTBox)
+                box.setForeColor(0x000000);
+            p->NumberIndex = 1;
+            p->repaint();
+            state.ResumeTiming();
+        }
+        // As the event loop runs a tick: the handler, then the paint of
+        // whatever it marked as changed.
+        p->TimerAppearNumbers_Timer();
+        QApplication::processEvents();
+    }
+    Pages::unloadAll();
+    settle();
+}
+BENCHMARK(TableNumberTick)->Unit(benchmark::kMicrosecond);
 
 long residentKb()
 {
