@@ -38,14 +38,14 @@ const std::array<DrillElement, DrillElementCount>& drillElements()
         {"IODINE", false, 0x336699, "compounds/iodine.svg", F::IdeWord},
         {"SODIUM", true, 0x00FFFF, "compounds/sodium.svg", F::None},
         {"FLUORINE", false, 0xCC00CC, nullptr, F::IdeWord},
-        {"LEAD", true, 0xFF9900, "compounds/lead.svg", F::WordPosition},
+        {"LEAD", true, 0xFF9900, "atoms/lead_sinkers.svg", F::WordPosition},
         {"IRON", true, 0x336699, "compounds/iron.svg", F::None},
         {"POTASSIUM", true, 0xFFCC99, nullptr, F::WordPosition},
         {"OXYGEN", false, 0x0000FF, nullptr, F::IdeWord},
         {"ZINC", true, 0xB2B2B2, "compounds/zinc.svg", F::None},
         {"MAGNESIUM", true, 0xFF00FF, "compounds/magnesium.svg", F::None},
         {"CHLORINE", false, 0x00FF00, nullptr, F::IdeWord},
-        {"SILVER", true, 0xFF66CC, "compounds/silver.svg", F::WordPosition},
+        {"SILVER", true, 0xFF66CC, "atoms/silver_ring.svg", F::WordPosition},
     }};
     return table;
 }
