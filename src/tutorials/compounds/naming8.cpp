@@ -12,17 +12,6 @@ using namespace palette;
 
 REGISTER_PAGE(frmNCTut8);
 
-namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
-void showClueOver(const naming::Lines8& l, const Shape& shape, int fontSize)
-{
-    ShowHelpBoxOver(q(l[0]), q(l[1]), q(l[2]), q(l[3]), q(l[4]), q(l[5]), q(l[6]), q(l[7]), shape, fontSize);
-}
-
-} // namespace
-
 frmNCTut8::frmNCTut8()
     : SteppedPage(namingChain(), "frmNCTut8")
 {
@@ -140,7 +129,7 @@ void frmNCTut8::CmdAnswer_Click(int index)
         lblPraise.setVisible(true);
         MarkAnswerButtons(*this, CorrectAnswer);
     } else {
-        showClueOver(naming::metalClue(element()), ShapeClueBox1, 30);
+        ShowHelpBoxOver(naming::metalClue(element()), ShapeClueBox1, 30);
     }
 }
 
@@ -181,7 +170,7 @@ void frmNCTut8::CmdMetalAnswer_Click(int index)
         cmdContinue.setEnabled(true);
         cmdContinue.SetFocus();
     } else {
-        showClueOver(naming::wordPositionClue(), ShapeClueBox2, 26);
+        ShowHelpBoxOver(naming::wordPositionClue(), ShapeClueBox2, 26);
     }
 }
 
@@ -211,6 +200,6 @@ void frmNCTut8::cmdSubmitStringGuess_Click()
         PraiseTextAnswer(*this);
     } else {
         txtStringGuess.SetFocus();
-        showClueOver(naming::ideClue(ElementName.toStdString(), ExpectedEnding.toStdString()), ShapeClueBox3, 26);
+        ShowHelpBoxOver(naming::ideClue(ElementName.toStdString(), ExpectedEnding.toStdString()), ShapeClueBox3, 26);
     }
 }
