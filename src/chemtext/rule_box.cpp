@@ -31,16 +31,9 @@ void SetRuleText(Form& page, const QString& line0, const QString& line1, const Q
         lines[i].setCaption(*texts[i]);
 }
 
-void DesignRuleBox(Shape& rect, Shape& bord, ControlArray<Label>& lblRule, double left, double top, double fontSize)
-{
-    std::vector<Label*> lines;
-    for (int i = 0; i < kLines; ++i)
-        lines.push_back(lblRule.contains(i) ? &lblRule[i] : &lblRule.add(i));
-    DesignRuleBoxLines(rect, bord, lines, left, top, kPanelWidth, kPanelHeight, fontSize);
-}
+namespace {
 
-void DesignRuleBoxLines(Shape& rect, Shape& bord, const std::vector<Label*>& lines, double left, double top,
-                        double width, double height, double fontSize)
+void designPanel(Shape& rect, Shape& bord, double left, double top, double width, double height)
 {
     rect.setShape(ShapeKind::Rectangle);
     rect.Move(left, top, width, height);
@@ -56,14 +49,34 @@ void DesignRuleBoxLines(Shape& rect, Shape& bord, const std::vector<Label*>& lin
     bord.setBorderColor(kFrame);
     bord.setBorderWidth(3);
     bord.setVisible(false);
+}
 
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        Label& l = *lines[i];
-        l.Move(left + 2 * kInset, top + kInset + double(i) * kLineStep, width - 4 * kInset, kLineHeight);
-        l.setFont(Font(QStringLiteral("Times New Roman"), fontSize));
-        l.setForeColor(kText);
-        l.setAlignment(Alignment::Center);
-        l.setBackStyle(0);
-        l.setVisible(false);
-    }
+void designLine(Label& l, double left, double top, double width, double fontSize)
+{
+    l.Move(left, top, width, kLineHeight);
+    l.setFont(Font(QStringLiteral("Times New Roman"), fontSize));
+    l.setForeColor(kText);
+    l.setAlignment(Alignment::Center);
+    l.setBackStyle(0);
+    l.setVisible(false);
+}
+
+} // namespace
+
+void DesignRuleBox(Shape& rect, Shape& bord, ControlArray<Label>& lblRule, double left, double top, double fontSize)
+{
+    designPanel(rect, bord, left, top, kPanelWidth, kPanelHeight);
+    for (int i = 0; i < kLines; ++i)
+        designLine(lblRule.contains(i) ? lblRule[i] : lblRule.add(i), left + 2 * kInset,
+                   top + kInset + i * kLineStep, kPanelWidth - 4 * kInset, fontSize);
+}
+
+void DesignRuleBoxLines(Shape& rect, Shape& bord, const std::vector<Label*>& lines, double left, double top,
+                        double width, double height, double fontSize)
+{
+    designPanel(rect, bord, left, top, width, height);
+    // These boxes hold longer lines for their width than the standard one:
+    // a line may take the panel's whole width, so that it never wraps.
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        designLine(*lines[i], left, top + kInset + double(i) * kLineStep, width, fontSize);
 }

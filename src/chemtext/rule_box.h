@@ -23,6 +23,6 @@ void DesignRuleBox(forms::Shape& shpRuleRect, forms::Shape& shpRuleBord, forms::
                    double left, double top, double fontSize = 24);
 
 // The same look for a box of any size and number of lines (a summary of
-// several rules side by side): the lines are as wide as the frame's inside.
+// several rules side by side), its lines as wide as the panel.
 void DesignRuleBoxLines(forms::Shape& rect, forms::Shape& bord, const std::vector<forms::Label*>& lines, double left,
                         double top, double width, double height, double fontSize);
