@@ -7,7 +7,7 @@ namespace {
 constexpr int kLines = 4;
 constexpr double kPanelWidth = 8055, kPanelHeight = 2895;
 constexpr double kInset = 120; // frame inside the panel, lines inside the frame
-constexpr double kLineWidth = 7575, kLineHeight = 735, kLineStep = 600;
+constexpr double kLineHeight = 735, kLineStep = 600;
 constexpr Colour kPanel = 0xFF8080;
 constexpr Colour kFrame = 0xFF0000;
 constexpr Colour kText = 0xFFFFFF;
@@ -31,10 +31,12 @@ void SetRuleText(Form& page, const QString& line0, const QString& line1, const Q
         lines[i].setCaption(*texts[i]);
 }
 
-void DesignRuleBox(Shape& rect, Shape& bord, ControlArray<Label>& lblRule, double left, double top, double fontSize)
+namespace {
+
+void designPanel(Shape& rect, Shape& bord, double left, double top, double width, double height)
 {
     rect.setShape(ShapeKind::Rectangle);
-    rect.Move(left, top, kPanelWidth, kPanelHeight);
+    rect.Move(left, top, width, height);
     rect.setFillStyle(0);
     rect.setFillColor(kPanel);
     rect.setBorderColor(kFrame);
@@ -42,19 +44,39 @@ void DesignRuleBox(Shape& rect, Shape& bord, ControlArray<Label>& lblRule, doubl
     rect.setVisible(false);
 
     bord.setShape(ShapeKind::Rectangle);
-    bord.Move(left + kInset, top + kInset, kPanelWidth - 2 * kInset, kPanelHeight - 2 * kInset);
+    bord.Move(left + kInset, top + kInset, width - 2 * kInset, height - 2 * kInset);
     bord.setFillStyle(1);
     bord.setBorderColor(kFrame);
     bord.setBorderWidth(3);
     bord.setVisible(false);
+}
 
-    for (int i = 0; i < kLines; ++i) {
-        Label& l = lblRule.contains(i) ? lblRule[i] : lblRule.add(i);
-        l.Move(left + 2 * kInset, top + kInset + i * kLineStep, kLineWidth, kLineHeight);
-        l.setFont(Font(QStringLiteral("Times New Roman"), fontSize));
-        l.setForeColor(kText);
-        l.setAlignment(Alignment::Center);
-        l.setBackStyle(0);
-        l.setVisible(false);
-    }
+void designLine(Label& l, double left, double top, double width, double fontSize)
+{
+    l.Move(left, top, width, kLineHeight);
+    l.setFont(Font(QStringLiteral("Times New Roman"), fontSize));
+    l.setForeColor(kText);
+    l.setAlignment(Alignment::Center);
+    l.setBackStyle(0);
+    l.setVisible(false);
+}
+
+} // namespace
+
+void DesignRuleBox(Shape& rect, Shape& bord, ControlArray<Label>& lblRule, double left, double top, double fontSize)
+{
+    designPanel(rect, bord, left, top, kPanelWidth, kPanelHeight);
+    for (int i = 0; i < kLines; ++i)
+        designLine(lblRule.contains(i) ? lblRule[i] : lblRule.add(i), left + 2 * kInset,
+                   top + kInset + i * kLineStep, kPanelWidth - 4 * kInset, fontSize);
+}
+
+void DesignRuleBoxLines(Shape& rect, Shape& bord, const std::vector<Label*>& lines, double left, double top,
+                        double width, double height, double fontSize)
+{
+    designPanel(rect, bord, left, top, width, height);
+    // These boxes hold longer lines for their width than the standard one:
+    // a line may take the panel's whole width, so that it never wraps.
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        designLine(*lines[i], left, top + kInset + double(i) * kLineStep, width, fontSize);
 }

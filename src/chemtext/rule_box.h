@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 #include "forms/form.h"
 
@@ -20,3 +21,8 @@ void SetRuleText(forms::Form& page, const QString& line0, const QString& line1, 
 // to the array if the page has not added them.
 void DesignRuleBox(forms::Shape& shpRuleRect, forms::Shape& shpRuleBord, forms::ControlArray<forms::Label>& lblRule,
                    double left, double top, double fontSize = 24);
+
+// The same look for a box of any size and number of lines (a summary of
+// several rules side by side), its lines as wide as the panel.
+void DesignRuleBoxLines(forms::Shape& rect, forms::Shape& bord, const std::vector<forms::Label*>& lines, double left,
+                        double top, double width, double height, double fontSize);

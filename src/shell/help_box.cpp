@@ -177,6 +177,12 @@ void ShowHelpBoxOver(const QString& l1, const QString& l2, const QString& l3, co
     printCentred(box, pack(l1, l2, l3, l4, l5, l6, l7, l8));
 }
 
+void ShowHelpBoxOver(const std::array<std::string, 8>& lines, const Shape& shape, int fontSize)
+{
+    const std::array<QString, 8> l = fromEngine(lines);
+    ShowHelpBoxOver(l[0], l[1], l[2], l[3], l[4], l[5], l[6], l[7], shape, fontSize);
+}
+
 frmYellowHelp* HelpBox()
 {
     frmYellowHelp* b = current();

@@ -39,6 +39,7 @@ void ShowHelpBoxChem(const QString& line1 = {}, const QString& line2 = {}, const
 // The same with the eight lines an engine hands back.
 void ShowHelpBox(const std::array<std::string, 8>& lines);
 void ShowHelpBoxChem(const std::array<std::string, 8>& lines);
+void ShowHelpBoxOver(const std::array<std::string, 8>& lines, const forms::Shape& shape, int fontSize);
 
 // The box that stands now, or nullptr.
 frmYellowHelp* HelpBox();

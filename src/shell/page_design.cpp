@@ -168,6 +168,26 @@ CommandButton& submitButton(CommandButton& b, const SubmitButton& row)
     return b;
 }
 
+TextBox& wordBox(TextBox& box, const WordBox& row)
+{
+    box.setBackColor(0xFFC0C0);
+    box.setFont(palette::times(row.points));
+    box.Move(row.left, row.top, row.width, row.height);
+    box.setVisible(false);
+    const int letters = row.maxLetters;
+    box.KeyPress = [&box, letters](int& key) { key = FilterLetterKey(key, letters, box.Text()); };
+    return box;
+}
+
+CommandButton& submitWordButton(CommandButton& b, const SubmitWordButton& row)
+{
+    styleButton(b, row.caption, palette::LightBlue, row.points, row.width, row.height);
+    b.setLeft(row.left);
+    b.setTop(row.top);
+    b.setVisible(false);
+    return b;
+}
+
 Shape& box(Shape& shape, const Box& row)
 {
     shape.setShape(row.kind);

@@ -141,6 +141,22 @@ forms::Shape& box(forms::Shape& shape, const Box& row);
 // A shape never shown, whose place a pop-up takes (ShowHelpBoxOver).
 forms::Shape& placeholder(forms::Shape& shape, double left, double top, double width, double height);
 
+// The box for a typed word (txtStringGuess) and its submit button
+// (cmdSubmitStringGuess), both hidden until a question asks; the box's keys
+// go through the letter filter with at most maxLetters letters and blanks.
+struct WordBox {
+    double left = 0, top = 0, width = 5295, height = 1125;
+    double points = 36;
+    int maxLetters = 12;
+};
+forms::TextBox& wordBox(forms::TextBox& box, const WordBox& row);
+struct SubmitWordButton {
+    double left = 0, top = 0, width = 1815, height = 1095;
+    QString caption = QStringLiteral("Submit Answer");
+    double points = 14.25;
+};
+forms::CommandButton& submitWordButton(forms::CommandButton& b, const SubmitWordButton& row);
+
 // Converts a length in twips to the page's scale unit.
 double fromTwips(const forms::Form& page, double twips);
 

@@ -21,6 +21,9 @@ struct Family {
     // The answer-box routines serve the tutorial pages; the quizzes have
     // boxes of the same names that they run themselves.
     bool tutorialsOnly = false;
+    // The rule-box routines take one box; a page with several boxes in
+    // arrays of the same names shows them itself.
+    bool singleTrigger = false;
 };
 
 const std::vector<Family>& families()
@@ -37,7 +40,7 @@ const std::vector<Family>& families()
          {{"cmdPNum", Kind::Array}, {"lblEquation", Kind::Single}, {"Line1", Kind::Array},
           {"lblRSymbol", Kind::Array}, {"lblRNum", Kind::Array}, {"lblPNum", Kind::Array},
           {"lblPSymbol", Kind::Array}, {"Shape1", Kind::Array}}},
-        {"shpRuleRect", {{"shpRuleBord", Kind::Single}, {"lblRule", Kind::Array}}},
+        {"shpRuleRect", {{"shpRuleBord", Kind::Single}, {"lblRule", Kind::Array}}, false, true},
         {"LabelPTBox", {{"LabelSymbol", Kind::Array}, {"LabelPTGroupNumber", Kind::Array}}},
     };
     return f;
@@ -67,7 +70,7 @@ TEST_P(ControlContract, PagesCarryEveryControlTheirRoutinesLookUp)
         if (fam.tutorialsOnly && !dynamic_cast<SteppedPage*>(page))
             continue;
         const QString trigger = QString::fromUtf8(fam.trigger);
-        if (!page->findControl(trigger) && !page->findArray(trigger))
+        if (!page->findControl(trigger) && (fam.singleTrigger || !page->findArray(trigger)))
             continue;
         for (const Need& n : fam.needs)
             EXPECT_TRUE(has(*page, n.name, n.kind)) << GetParam().toStdString() << " has " << fam.trigger

@@ -183,6 +183,39 @@ TEST_F(ChainPageTest, LeavingAPageTakesItsHelpBoxButNotTheOneTheNextPageOpens)
     EXPECT_EQ(HelpBox()->printedLines.value(0), QStringLiteral("Opened while loading"));
 }
 
+TEST(PageDesign, TheWordBoxTakesTwelveLettersAndItsButtonSubmits)
+{
+    class WordPage : public Form {
+    public:
+        WordPage() : Form(QStringLiteral("WordPage")) {}
+        TextBox txtStringGuess{this, "txtStringGuess"};
+        CommandButton cmdSubmitStringGuess{this, "cmdSubmitStringGuess"};
+        Shape ShapeClueBox1{this, "ShapeClueBox1"};
+    } page;
+    design::wordBox(page.txtStringGuess, {3000, 6000});
+    design::submitWordButton(page.cmdSubmitStringGuess, {9000, 6000});
+    design::placeholder(page.ShapeClueBox1, 240, 840, 5295, 4695);
+    EXPECT_EQ(page.txtStringGuess.BackColor(), 0xFFC0C0);
+    EXPECT_DOUBLE_EQ(page.txtStringGuess.Width(), 5295);
+    EXPECT_FALSE(page.txtStringGuess.Visible());
+    EXPECT_EQ(page.cmdSubmitStringGuess.Caption(), QStringLiteral("Submit Answer"));
+    EXPECT_EQ(page.cmdSubmitStringGuess.BackColor(), palette::LightBlue);
+    EXPECT_FALSE(page.ShapeClueBox1.Visible());
+    EXPECT_DOUBLE_EQ(page.ShapeClueBox1.Height(), 4695);
+
+    page.txtStringGuess.setText(QStringLiteral("ABCDEFGHIJKL"));
+    struct Key { int key; int kept; };
+    for (const Key k : {Key{'m', 0}, Key{' ', 0}, Key{'.', '.'}, Key{8, 8}, Key{'4', 0}}) {
+        int key = k.key;
+        page.txtStringGuess.KeyPress(key);
+        EXPECT_EQ(key, k.kept) << k.key;
+    }
+    page.txtStringGuess.setText(QStringLiteral("ABCDEFGHIJK"));
+    int key = 'm';
+    page.txtStringGuess.KeyPress(key);
+    EXPECT_EQ(key, 'm');
+}
+
 TEST(PageDesign, QuestionRowsGiveTheAnswerWidgetsTheirLook)
 {
     class QuestionPage : public Form {

@@ -1,0 +1,12 @@
+#include "tutorials/compounds/naming1.h"
+
+#include "forms/pages.h"
+#include "tutorials/compounds/naming_chain.h"
+
+REGISTER_PAGE(frmNCTut1);
+
+frmNCTut1::frmNCTut1()
+    : TitlePage(namingChain(), "frmNCTut1", QStringLiteral("Naming Compounds"),
+                QStringLiteral("(what do you call a compound made of  . . . ?)"))
+{
+}
