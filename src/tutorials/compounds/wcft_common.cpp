@@ -1,0 +1,43 @@
+#include "tutorials/compounds/wcft_common.h"
+
+#include "chemtext/lineup.h"
+
+using namespace forms;
+
+namespace wcft {
+
+void placeholder(Shape& shape, double left, double top, double side, Colour fill)
+{
+    shape.setShape(ShapeKind::Square);
+    shape.Move(left, top, side, side);
+    shape.setFillColor(fill);
+    shape.setVisible(false);
+}
+
+void blink(Control& control) { control.setVisible(!control.Visible()); }
+
+void blinkLines(ControlArray<forms::Line>& lines)
+{
+    if (lines.Count() == 0)
+        return;
+    const bool show = !lines[lines.LBound()].Visible();
+    for (forms::Line& l : lines)
+        l.setVisible(show);
+}
+
+void blinkTimer(Timer& timer, int milliseconds)
+{
+    timer.setInterval(milliseconds);
+    timer.setEnabled(false);
+}
+
+void spacedOut(Form& page, const std::vector<Label*>& row)
+{
+    joinLabels(page, row, 2);
+    const double gap = textWidthPx(row.front()->font(), QStringLiteral(" ")) * unitsPerPixel(page.scaleMode());
+    const double shift = gap * double(row.size() - 1) / 2;
+    for (std::size_t k = 0; k < row.size(); ++k)
+        row[k]->setLeft(row[k]->Left() - shift + gap * double(k));
+}
+
+} // namespace wcft
