@@ -1,6 +1,7 @@
 #include "tutorials/compounds/wcft_common.h"
 
 #include "chemtext/lineup.h"
+#include "shell/page_design.h"
 
 using namespace forms;
 
@@ -23,6 +24,19 @@ void blinkLines(ControlArray<forms::Line>& lines)
     const bool show = !lines[lines.LBound()].Visible();
     for (forms::Line& l : lines)
         l.setVisible(show);
+}
+
+void clueNote(Shape& shape, Label& label, const Place& place, Colour fill, double points, const char* text)
+{
+    shape.setShape(ShapeKind::RoundedRectangle);
+    shape.Move(place.left, place.top, place.width, place.height);
+    shape.setFillStyle(0);
+    shape.setFillColor(fill);
+    shape.setBorderColor(fill);
+    shape.setVisible(false);
+    const double margin = 90;
+    design::text(label, {QString::fromUtf8(text), place.top + margin, place.left + margin, place.width - 2 * margin,
+                         place.height - 2 * margin, Alignment::Center, palette::DarkBlue, points});
 }
 
 void blinkTimer(Timer& timer, int milliseconds)

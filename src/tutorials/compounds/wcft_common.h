@@ -31,6 +31,14 @@ void blink(forms::Control& control);
 // otherwise all shown, so the lines never fall out of step.
 void blinkLines(forms::ControlArray<forms::Line>& lines);
 
+// A note on a filled rounded rectangle: dark blue text inside its edges,
+// both hidden until a step shows them.
+struct Place {
+    double left, top, width, height;
+};
+void clueNote(forms::Shape& shape, forms::Label& label, const Place& place, forms::Colour fill, double points,
+              const char* text);
+
 // A blink timer: 300 ms, stopped until a step starts it.
 void blinkTimer(forms::Timer& timer, int milliseconds = 300);
 

@@ -206,9 +206,10 @@ TEST_F(WcftExplain, Page4ExplainsTheOxidePieceAndBlinksBothArrows)
     p.Timer3_Timer();
     for (Line& l : p.Line1)
         EXPECT_FALSE(l.Visible());
-    Timer& t = p.Timer3;
-    next(p);
-    EXPECT_FALSE(t.isRunning());
+    // The arrows blink until the page is left, and stop with it.
+    click(p.cmdContinue);
+    EXPECT_FALSE(p.Timer3.isRunning());
+    settle();
     EXPECT_EQ(currentName(), orMenu(QStringLiteral("frmWCFT5")));
 }
 
