@@ -1,0 +1,85 @@
+#include "tutorials/compounds/wcft14.h"
+
+#include "chemtext/lineup.h"
+#include "forms/pages.h"
+#include "formulas/formula_entry.h"
+#include "shell/answer_boxes.h"
+#include "tutorials/compounds/wcft_common.h"
+
+using namespace forms;
+using namespace palette;
+using namespace wcft;
+
+REGISTER_PAGE(frmWCFT14);
+
+frmWCFT14::frmWCFT14()
+    : WcftFormulaPage("frmWCFT14", {{"OH", 5}, {"OH", 6}, {"OH", 7}, {"Al", 2}}, {"Al(OH)3", "Al", "OH", 10},
+                      {2348, 6720, 5895, 2880, 7080, 8828, 7080})
+{
+    placePraise(8468, 7800, 5055, 975);
+    title.add(Label1, {360, {"To make ", "aluminium ", "hydroxide"}, {Cyan, AluminiumWord, HydroxideWord}});
+    // The question stands left of the pieces apart.
+    question.add(Label3, {5600, {"how many ", "hydroxide ", "ions"}, {Cyan, HydroxideWord, Cyan}, 600, 9000});
+    questionEnd.add(Label4, {6335, {"are needed for each ", "aluminium", "?"}, {Cyan, AluminiumWord, Cyan}, 600,
+                             9000});
+    design::text(Label5, {"What is the formula?", 5100, 600, 6600});
+
+    square(Shape0.add(0), 6668, 2760, AluminiumWord);
+    square(Shape0.add(1), 10028, 2520, HydroxideWord);
+    square(Shape0.add(2), 10028, 4560, HydroxideWord);
+    square(Shape0.add(3), 7500, 4800, HydroxideWord);
+    square(Shape1.add(0), 7500, 3300, AluminiumWord);
+    square(Shape1.add(1), 9000, 2550, HydroxideWord);
+    square(Shape1.add(2), 9000, 4050, HydroxideWord);
+
+    setUpNumberBox(txtNumberGuess, cmdSubmit, 4988, 7080, 7628, 7440);
+    cmdSubmit.Click = [this] { cmdSubmit_Click(); };
+
+    ShapeClueBox1.Move(0, 600, 5295, 4695);
+    ShapeClueBox1.setVisible(false);
+}
+
+void frmWCFT14::cmdSubmit_Click()
+{
+    // The missing pieces come with the next step.
+    if (numberIsRight(3, {{"How many single", "negative charges", "are needed to cancel", "3", "positive charges?"},
+                          &ShapeClueBox1,
+                          30}))
+        PraiseNumberAnswer(*this);
+}
+
+void frmWCFT14::ShowStep()
+{
+    switch (StepCount) {
+    case 0:
+        title.joinAndShow(*this);
+        drawIon(Ion1, Shape0[1]);
+        drawIon(Ion4, Shape0[0]);
+        break;
+    case NumberStep:
+        question.joinAndShow(*this);
+        questionEnd.joinAndShow(*this);
+        AskNumber(*this);
+        break;
+    case 2:
+        drawIon(Ion2, Shape0[2]);
+        drawIon(Ion3, Shape0[3]);
+        questionEnd.setVisible(false);
+        question.setVisible(false);
+        HideNumberAnswer(*this);
+        break;
+    case FormulaStep:
+        Cls();
+        drawIon(Ion1, Shape1[1]);
+        drawIon(Ion2, Shape1[2]);
+        drawIon(Ion3, Shape0[3]);
+        drawIon(Ion4, Shape1[0]);
+        Label1[0].setVisible(false);
+        Label5.setVisible(true);
+        formulas::PrepareFormulaEntry(*this);
+        break;
+    case FormulaStep + 1:
+        cmdGoFast_Click();
+        break;
+    }
+}

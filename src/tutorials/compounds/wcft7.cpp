@@ -1,0 +1,88 @@
+#include "tutorials/compounds/wcft7.h"
+
+#include "forms/pages.h"
+#include "chemtext/lineup.h"
+#include "formulas/formula_entry.h"
+#include "shell/answer_boxes.h"
+#include "tutorials/compounds/wcft_common.h"
+
+using namespace forms;
+using namespace palette;
+using namespace wcft;
+
+REGISTER_PAGE(frmWCFT7);
+
+frmWCFT7::frmWCFT7()
+    : WcftFormulaPage("frmWCFT7", {{"Na", 2}, {"Na", 1}, {"O", 2}}, {"Na2O", "Na", "O", 3},
+                      {2048, 6420, 5895, 3240, 7800, 8528, 6780})
+{
+    placePraise(8168, 7500, 5055, 975);
+    title.add(Label1, {360, {"When ", "sodium ", "ions ", "join with ", "oxide ", "ions . . . ."},
+                       {Cyan, SodiumWord, Cyan, Cyan, OxideWord, Cyan}});
+    question.add(Label3, {5400, {"how many ", "sodium ", "", "ions"}, {Cyan, SodiumWord, Cyan, Cyan}});
+    questionEnd.add(Label4, {6075, {"are needed for each ", "oxide", "?"}, {Cyan, OxideWord, Cyan}});
+
+    square(Shape0.add(0), 9368, 3060, OxideWord);
+    square(Shape0.add(1), 3608, 2100, SodiumWord);
+    square(Shape0.add(2), 3608, 3780, SodiumWord);
+    square(Shape1.add(0), 7448, 3030, OxideWord);
+    square(Shape1.add(1), 5948, 2280, SodiumWord);
+    square(Shape1.add(2), 5948, 3780, SodiumWord);
+
+    setUpNumberBox(txtNumberGuess, cmdSubmit, 4688, 6900, 7328, 7140);
+    cmdSubmit.Click = [this] { cmdSubmit_Click(); };
+}
+
+void frmWCFT7::cmdSubmit_Click()
+{
+    if (!numberIsRight(2, {{"How many single", "positive charges", "are needed to cancel", "2", "negative charges?"}}))
+        return;
+    drawIon(Ion2, Shape0[2]);
+    PraiseNumberAnswer(*this);
+}
+
+void frmWCFT7::ShowStep()
+{
+    switch (StepCount) {
+    case 0:
+        joinLabels(*this, title[0], 2);
+        for (int i = 0; i <= 2; ++i)
+            Label1[i].setVisible(true);
+        drawIon(Ion1, Shape0[1]);
+        break;
+    case 1:
+        for (int i = 3; i <= 5; ++i)
+            Label1[i].setVisible(true);
+        drawIon(Ion3, Shape0[0]);
+        break;
+    case NumberStep:
+        question.joinAndShow(*this);
+        questionEnd.joinAndShow(*this);
+        AskNumber(*this);
+        break;
+    case 3: {
+        HideNumberAnswer(*this);
+        Cls();
+        drawIon(Ion1, Shape1[1]);
+        drawIon(Ion2, Shape1[2]);
+        drawIon(Ion3, Shape1[0]);
+        questionEnd.setVisible(false);
+        question.setVisible(false);
+        const char* captions[4] = {"What is the formula for ", "sodium ", "oxide", "?"};
+        const Colour colours[4] = {Cyan, SodiumWord, OxideWord, Cyan};
+        for (int i = 0; i < 4; ++i) {
+            Label3[i].setCaption(QString::fromUtf8(captions[i]));
+            Label3[i].setForeColor(colours[i]);
+        }
+        joinLabels(*this, question[0], 2);
+        break;
+    }
+    case FormulaStep:
+        question.setVisible(true);
+        formulas::PrepareFormulaEntry(*this);
+        break;
+    case FormulaStep + 1:
+        cmdGoFast_Click();
+        break;
+    }
+}

@@ -1,0 +1,95 @@
+#include "tutorials/compounds/wcft9.h"
+
+#include "chemtext/lineup.h"
+#include "forms/pages.h"
+#include "formulas/formula_entry.h"
+#include "shell/answer_boxes.h"
+#include "shell/answer_logic.h"
+#include "shell/help_box.h"
+#include "shell/layout.h"
+#include "tutorials/compounds/wcft_common.h"
+
+using namespace forms;
+using namespace palette;
+using namespace wcft;
+
+REGISTER_PAGE(frmWCFT9);
+
+frmWCFT9::frmWCFT9()
+    : WcftFormulaPage("frmWCFT9", {{"O", 1}, {"Ca", 2}}, {"CaO", "Ca", "O", 1},
+                      {2048, 6420, 5895, 6600, 7800, 8528, 6780})
+{
+    placePraise(8168, 7860, 5055, 855);
+    title.add(Label1, {360, {"When ", "oxide ", "ions ", "join with ", "calcium ", "ions"},
+                       {Cyan, OxideWord, Cyan, Cyan, CalciumWord, Cyan}});
+    design::text(Label3.add(0), {"What is the name of the compound?", 4680, 2648, 9975});
+
+    square(Shape0.add(0), 9488, 2700, CalciumWord);
+    square(Shape0.add(1), 3368, 2700, OxideWord);
+    square(Shape1.add(0), 7448, 2700, CalciumWord);
+    square(Shape1.add(1), 5948, 2700, OxideWord);
+
+    txtStringGuess.setFont(times(48));
+    txtStringGuess.setBackColor(PaleBlue);
+    txtStringGuess.Move(2528, 5940, 8775, 1395);
+    txtStringGuess.setVisible(false);
+    styleButton(cmdSubmitStringGuess, QStringLiteral("Submit Answer"), LightBlue, 14.25, 1815, 1095);
+    cmdSubmitStringGuess.Move(11408, 6180);
+    cmdSubmitStringGuess.setVisible(false);
+    txtStringGuess.KeyPress = [this](int& k) { txtStringGuess_KeyPress(k); };
+    cmdSubmitStringGuess.Click = [this] { cmdSubmitStringGuess_Click(); };
+}
+
+void frmWCFT9::txtStringGuess_KeyPress(int& keyAscii)
+{
+    keyAscii = FilterLetterKey(keyAscii, LongestName, txtStringGuess.Text());
+    // Enter normally presses Submit, the Default button, without reaching
+    // here; should it come here, it submits, and only here.
+    if (keyAscii == shell::KeyEnter) {
+        keyAscii = 0;
+        cmdSubmitStringGuess_Click();
+    }
+}
+
+void frmWCFT9::cmdSubmitStringGuess_Click()
+{
+    if (shell::wordAnswerIsRight(txtStringGuess.Text().toStdString(), "CALCIUM OXIDE", true)) {
+        PraiseTextAnswer(*this);
+        return;
+    }
+    txtStringGuess.SetFocus();
+    ShowHelpBox(QString(), QStringLiteral("Write the name of the"), QStringLiteral("POSITIVE ion first,"),
+                QStringLiteral("followed by the"), QStringLiteral("NEGATIVE ion."));
+}
+
+void frmWCFT9::ShowStep()
+{
+    switch (StepCount) {
+    case 0:
+        joinLabels(*this, title[0], 2);
+        for (int i = 0; i <= 2; ++i)
+            Label1[i].setVisible(true);
+        drawIon(Ion1, Shape0[1]);
+        break;
+    case 1:
+        for (int i = 3; i <= 5; ++i)
+            Label1[i].setVisible(true);
+        drawIon(Ion2, Shape0[0]);
+        break;
+    case NameStep:
+        Label3[0].setVisible(true);
+        AskText(*this);
+        break;
+    case FormulaStep:
+        HideTextAnswer(*this);
+        Cls();
+        drawIon(Ion1, Shape1[1]);
+        drawIon(Ion2, Shape1[0]);
+        Label3[0].setCaption(QStringLiteral("What is the formula?  "));
+        formulas::PrepareFormulaEntry(*this);
+        break;
+    case FormulaStep + 1:
+        cmdGoFast_Click();
+        break;
+    }
+}

@@ -1,0 +1,134 @@
+#include "tutorials/compounds/wcft_question.h"
+
+#include "chemtext/draw_ions.h"
+#include "formulas/formula_entry.h"
+#include "formulas/tutorial_formula_check.h"
+#include "shell/answer_boxes.h"
+#include "shell/answer_logic.h"
+#include "shell/help_box.h"
+#include "shell/layout.h"
+#include "tutorials/compounds/wcft_chain.h"
+#include "tutorials/compounds/wcft_common.h"
+
+using namespace forms;
+using namespace palette;
+
+namespace {
+
+constexpr double kSquare = 1500;
+
+QString lineOf(const QStringList& lines, int i) { return i < lines.size() ? lines[i] : QString(); }
+
+} // namespace
+
+WcftQuestionPage::WcftQuestionPage(const char* name, std::initializer_list<IonCode> ions)
+    : SteppedPage(wcftChain(), name)
+{
+    chemtext::IonPiece* records[5] = {&Ion1, &Ion2, &Ion3, &Ion4, &Ion5};
+    int k = 0;
+    for (const IonCode& ion : ions) {
+        records[k]->Code = ion.code;
+        records[k]->Connector = ion.connector;
+        ++k;
+    }
+    styleLabel(lblPraise, QString(), 30, Orange);
+    lblPraise.setVisible(false);
+}
+
+// The pieces must outlast a help box or another window passing over them.
+void WcftQuestionPage::beforeFirstStep() { setAutoRedraw(true); }
+
+void WcftQuestionPage::drawIon(chemtext::IonPiece& ion, const Shape& at) { chemtext::DrawIon(*this, ion, at); }
+
+void WcftQuestionPage::square(Shape& shape, double left, double top, Colour fill)
+{
+    wcft::placeholder(shape, left, top, kSquare, fill);
+}
+
+void WcftQuestionPage::placePraise(double left, double top, double width, double height)
+{
+    lblPraise.Move(left, top, width, height);
+}
+
+void WcftQuestionPage::setUpNumberBox(TextBox& box, CommandButton& submit, double left, double top,
+                                      double submitLeft, double submitTop)
+{
+    box.setFont(times(60));
+    box.setBackColor(LightOrange);
+    box.Move(left, top, 2175, 1635);
+    box.setVisible(false);
+    box.KeyPress = [&box](int& key) { key = FilterNumberKey(key, 2, box.Text()); };
+    styleButton(submit, QStringLiteral("Submit answer"), LightYellow, 14.25, 1575, 1095);
+    submit.Move(submitLeft, submitTop);
+    submit.setVisible(false);
+}
+
+bool WcftQuestionPage::numberIsRight(int expected, const ClueBox& clue)
+{
+    TextBox& box = textBox(QStringLiteral("txtNumberGuess"));
+    if (shell::numberAnswerIsRight(box.Text().toStdString(), expected))
+        return true;
+    // The focus goes back first: a help box opened before it would lose
+    // its activation at once and close.
+    box.SetFocus();
+    showClue(clue);
+    return false;
+}
+
+void WcftQuestionPage::showClue(const ClueBox& clue)
+{
+    const QStringList& l = clue.lines;
+    if (clue.over)
+        ShowHelpBoxOver(lineOf(l, 0), lineOf(l, 1), lineOf(l, 2), lineOf(l, 3), lineOf(l, 4), lineOf(l, 5),
+                        lineOf(l, 6), lineOf(l, 7), *clue.over, clue.fontSize);
+    else
+        ShowHelpBox(lineOf(l, 0), lineOf(l, 1), lineOf(l, 2), lineOf(l, 3), lineOf(l, 4), lineOf(l, 5), lineOf(l, 6),
+                    lineOf(l, 7));
+}
+
+WcftFormulaPage::WcftFormulaPage(const char* name, std::initializer_list<IonCode> ions,
+                                 const FormulaQuestion& question, const FormulaEntryPlace& place)
+    : WcftQuestionPage(name, ions), question_(question)
+{
+    picFormulaGuess.Move(place.displayLeft, place.displayTop, place.displayWidth, 1815);
+    picFormulaGuess.setBackColor(PaleMagenta);
+    picFormulaGuess.setDrawFont(times(60));
+    picFormulaGuess.setTabStop(false);
+    picFormulaGuess.setVisible(false);
+
+    txtFormulaGuess.Move(place.textLeft, place.textTop, 1215, 315);
+    // The box only takes the keys; what the student sees is the display in
+    // front of it.
+    txtFormulaGuess.ZOrder(1);
+    txtFormulaGuess.setFont(times(8.25));
+    txtFormulaGuess.setBackColor(LightOrange);
+    txtFormulaGuess.setVisible(false);
+
+    styleButton(cmdSubmitFormulaGuess, QStringLiteral("Submit Formula"), LightMagenta, 14.25, 1815, 1095);
+    cmdSubmitFormulaGuess.Move(place.submitLeft, place.submitTop);
+    cmdSubmitFormulaGuess.setVisible(false);
+
+    // The cursor blinks from the start, into the hidden display until the
+    // formula is asked.
+    tmrCursor.setInterval(300);
+    tmrCursor.setEnabled(true);
+
+    cmdSubmitFormulaGuess.Click = [this] { cmdSubmitFormulaGuess_Click(); };
+    picFormulaGuess.Click = [this] { picFormulaGuess_Click(); };
+    txtFormulaGuess.Click = [this] { txtFormulaGuess_Click(); };
+    txtFormulaGuess.KeyDown = [this](int& k, int shift) { txtFormulaGuess_KeyDown(k, shift); };
+    txtFormulaGuess.KeyPress = [this](int& k) { txtFormulaGuess_KeyPress(k); };
+    tmrCursor.Tick = [this] { tmrCursor_Timer(); };
+}
+
+void WcftFormulaPage::cmdSubmitFormulaGuess_Click()
+{
+    formulas::CheckTutorialFormula(*this, QString::fromUtf8(question_.expected), QString::fromUtf8(question_.cation),
+                                   QString::fromUtf8(question_.anion), question_.formulaType);
+}
+
+void WcftFormulaPage::picFormulaGuess_Click() { formulas::FormulaDisplayClick(*this); }
+void WcftFormulaPage::txtFormulaGuess_Click() { formulas::FormulaTextClick(*this); }
+void WcftFormulaPage::txtFormulaGuess_KeyDown(int& keyCode, int) { formulas::FormulaKeyDown(keyCode); }
+void WcftFormulaPage::txtFormulaGuess_KeyPress(int& keyAscii) { formulas::FormulaKeyPress(*this, keyAscii); }
+void WcftFormulaPage::tmrCursor_Timer() { formulas::FormulaCursorTick(*this); }

@@ -1,0 +1,84 @@
+// What the writing-formulae question pages share: the praise label, up to
+// five ion records with the squares they are drawn on, the number box with
+// its check and clue, and (on the pages that ask for a formula) the formula
+// entry widget, whose Submit the shared formula check judges.
+#pragma once
+
+#include <QStringList>
+#include <initializer_list>
+
+#include "chemtext/ions.h"
+#include "shell/stepped_page.h"
+
+struct IonCode {
+    const char* code;
+    int connector;
+};
+
+// Where a clue box goes: the help box's own place, or laid over a hidden
+// rectangle of the page at a font size.
+struct ClueBox {
+    QStringList lines;
+    const forms::Shape* over = nullptr;
+    int fontSize = 30;
+};
+
+class WcftQuestionPage : public SteppedPage {
+public:
+    // The ions' codes and connectors fill Ion1, Ion2, ... in turn.
+    WcftQuestionPage(const char* name, std::initializer_list<IonCode> ions);
+
+    forms::Label lblPraise{this, "lblPraise"};
+
+    chemtext::IonPiece Ion1, Ion2, Ion3, Ion4, Ion5;
+
+protected:
+    void beforeFirstStep() override;
+    void drawIon(chemtext::IonPiece& ion, const forms::Shape& at);
+    // A hidden 1500-twip square where a piece is drawn.
+    static void square(forms::Shape& shape, double left, double top, forms::Colour fill);
+    void placePraise(double left, double top, double width, double height);
+
+    // The number box (two digits at most) and its Submit.
+    void setUpNumberBox(forms::TextBox& box, forms::CommandButton& submit, double left, double top,
+                        double submitLeft, double submitTop);
+    // Submit on the number box: true for exactly the expected digits; a
+    // wrong number keeps its text, gets the focus back and opens the clue.
+    bool numberIsRight(int expected, const ClueBox& clue);
+    static void showClue(const ClueBox& clue);
+};
+
+struct FormulaQuestion {
+    const char* expected;
+    const char* cation;
+    const char* anion;
+    int formulaType;
+};
+
+struct FormulaEntryPlace {
+    double displayLeft, displayTop, displayWidth;
+    double textLeft, textTop;
+    double submitLeft, submitTop;
+};
+
+class WcftFormulaPage : public WcftQuestionPage {
+public:
+    WcftFormulaPage(const char* name, std::initializer_list<IonCode> ions, const FormulaQuestion& question,
+                    const FormulaEntryPlace& place);
+
+    // The display before the text box, so the box lies behind it.
+    forms::PictureBox picFormulaGuess{this, "picFormulaGuess"};
+    forms::TextBox txtFormulaGuess{this, "txtFormulaGuess"};
+    forms::CommandButton cmdSubmitFormulaGuess{this, "cmdSubmitFormulaGuess"};
+    forms::Timer tmrCursor{this, "tmrCursor"};
+
+    void cmdSubmitFormulaGuess_Click();
+    void picFormulaGuess_Click();
+    void txtFormulaGuess_Click();
+    void txtFormulaGuess_KeyDown(int& keyCode, int shift);
+    void txtFormulaGuess_KeyPress(int& keyAscii);
+    void tmrCursor_Timer();
+
+private:
+    FormulaQuestion question_;
+};
