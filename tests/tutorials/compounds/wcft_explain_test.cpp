@@ -8,6 +8,7 @@
 #include "shell/layout.h"
 #include "shell/main_menu.h"
 #include "tutorials/compounds/wcft1.h"
+#include "tutorials/compounds/wcft11.h"
 #include "tutorials/compounds/wcft15.h"
 #include "tutorials/compounds/wcft16.h"
 #include "tutorials/compounds/wcft2.h"
@@ -211,6 +212,48 @@ TEST_F(WcftExplain, Page4ExplainsTheOxidePieceAndBlinksBothArrows)
     EXPECT_FALSE(p.Timer3.isRunning());
     settle();
     EXPECT_EQ(currentName(), orMenu(QStringLiteral("frmWCFT5")));
+}
+
+TEST_F(WcftExplain, Page11ShowsOnePieceAtATimeWithItsThreeCaptions)
+{
+    auto& p = open<frmWCFT11>(QStringLiteral("frmWCFT11"));
+    EXPECT_TRUE(p.Label1.Visible());
+    EXPECT_FALSE(p.Label2.Visible());
+    next(p);
+    EXPECT_TRUE(p.Label2.Visible());
+    EXPECT_FALSE(p.Label3[0].Visible());
+    struct Ion {
+        Colour piece;
+        const char* lines[4];
+    };
+    const Ion ions[3] = {
+        {0xD098FF, {"Hydroxide ions are made", "of one hydrogen and", "one oxygen and have", "one  negative charge."}},
+        {0xFF0000, {"Ammonium ions are made", "of 1 nitrogen and", "4 hydrogens and have", "one positive charge."}},
+        {0x33FFCC, {"Sulfate ions are made", "of 1 sulfur and", "4 oxygens and have", "two negative charges."}},
+    };
+    for (int k = 0; k < 3; ++k) {
+        next(p);
+        for (int other = 0; other < 3; ++other)
+            EXPECT_EQ(pieceAt(p, p.Shape1, ions[other].piece), other == k) << k << " " << other;
+        for (int line = 0; line < 4; ++line) {
+            QString read;
+            for (Label* l : p.about[line]) {
+                EXPECT_TRUE(l->Visible());
+                read += l->Caption();
+            }
+            EXPECT_EQ(read, QString::fromUtf8(ions[k].lines[line])) << k;
+            expectJoined(p.about[line]);
+        }
+    }
+    EXPECT_EQ(p.Label3[0].ForeColor(), 0x33FFCC);
+    // The piece is kept with the page: a help box closing over it does not
+    // wipe it.
+    ShowHelpBox(QStringLiteral("over the piece"));
+    CloseHelpBox();
+    settle();
+    EXPECT_TRUE(pieceAt(p, p.Shape1, ions[2].piece));
+    next(p);
+    EXPECT_EQ(currentName(), orMenu(QStringLiteral("frmWCFT12")));
 }
 
 TEST_F(WcftExplain, Page15ShowsItsTwoSentencesInTurn)
