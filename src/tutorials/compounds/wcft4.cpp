@@ -26,6 +26,7 @@ frmWCFT4::frmWCFT4()
     symbol.add(Label2, {6480, {"oxygen", ""}, {Red, Cyan}, left, width});
     symbol.add(Label2, {7215, {""}, {}, left, width});
 
+    // The explanation of the points is numbered from 1.
     Label3.add(0).setVisible(false);
     points.add(Label3, {5010, {"These"}, {}, left, width});
     points.add(Label3, {5745, {"show that"}, {}, left, width});

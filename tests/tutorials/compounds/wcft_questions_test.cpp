@@ -502,3 +502,29 @@ TEST_F(WcftQuestions, Page14DrawsTheMissingHydroxidesOnTheNextContinue)
     next(p);
     EXPECT_EQ(currentName(), orMenu("frmWCFT15"));
 }
+
+TEST_F(WcftQuestions, AClueStillOpenGoesWithThePageLeft)
+{
+    auto& p = open<frmWCFT14>(QStringLiteral("frmWCFT14"));
+    next(p);
+    answerNumber(p, QStringLiteral("2"));
+    ASSERT_NE(HelpBox(), nullptr);
+    p.cmdGoBack_Click();
+    settle();
+    EXPECT_EQ(HelpBox(), nullptr);
+    EXPECT_EQ(currentName(), QStringLiteral("frmWCFT13"));
+
+    auto& q = open<frmWCFT7>(QStringLiteral("frmWCFT7"));
+    steps(q, 2);
+    answerNumber(q, QStringLiteral("2"));
+    steps(q, 2);
+    answerFormula(q, QStringLiteral("NaO"));
+    ASSERT_NE(HelpBox(), nullptr);
+    Timer& cursor = q.tmrCursor;
+    ASSERT_TRUE(cursor.isRunning());
+    q.cmdQuit_Click();
+    EXPECT_FALSE(cursor.isRunning());
+    settle();
+    EXPECT_EQ(HelpBox(), nullptr);
+    EXPECT_EQ(currentName(), QStringLiteral("MainMenu"));
+}
