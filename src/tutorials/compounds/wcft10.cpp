@@ -5,7 +5,6 @@
 #include "formulas/formula_entry.h"
 #include "shell/answer_boxes.h"
 #include "shell/help_box.h"
-#include "shell/layout.h"
 #include "tutorials/compounds/wcft_common.h"
 
 using namespace forms;
@@ -18,31 +17,25 @@ frmWCFT10::frmWCFT10()
     : WcftFormulaPage("frmWCFT10", {{"O", 1}, {"O", 3}, {"O", 2}, {"Al", 1}, {"Al", 2}}, {"Al2O3", "Al", "O", 11},
                       {3008, 6420, 4935, 6600, 7800, 9608, 6780})
 {
-    placePraise(8520, 7800, 5055, 975);
+    design::praise(lblPraise, {8520, 7800, 5055, 975});
     title.add(Label1, {360, {"To make ", "aluminium ", "oxide ", "we need to"},
                        {Cyan, AluminiumWord, OxideWord, Cyan}});
     design::text(Label3, {"What is the formula?", 5640});
 
     // One row: oxide, aluminium, aluminium, oxide, and the second oxide
     // below where the two aluminium pieces meet.
-    square(OShape.add(0), 4628, 2400, OxideWord);
-    square(OShape.add(1), 6878, 3900, OxideWord);
-    square(OShape.add(2), 9128, 2400, OxideWord);
-    square(alShape.add(0), 6128, 2400, AluminiumWord);
-    square(alShape.add(1), 7628, 2400, AluminiumWord);
+    square(OShape.add(0), 4628, 2400);
+    square(OShape.add(1), 6878, 3900);
+    square(OShape.add(2), 9128, 2400);
+    square(alShape.add(0), 6128, 2400);
+    square(alShape.add(1), 7628, 2400);
 
-    const char* choices[2] = {"add another aluminium ion", "add another oxide ion"};
-    for (int i : {0, 1}) {
-        CommandButton& b = CmdAnswer.add(i);
-        styleButton(b, QString::fromUtf8(choices[i]), Yellow, 30, 7200, 855);
-        b.Move(i == 0 ? 360 : 7710, 6000);
-    }
+    design::buttons(CmdAnswer, {{"add another aluminium ion", 360, 6000, 7200, 855, Yellow, 30, true},
+                                {"add another oxide ion", 7710, 6000, 7200, 855, Yellow, 30, true}});
     CmdAnswer.Click = [this](int i) { CmdAnswer_Click(i); };
 
-    ShapeClueBox1.Move(120, 4680, 3615, 4455);
-    ShapeClueBox1.setVisible(false);
-    ShapeClueBox2.Move(11400, 4800, 3615, 4335);
-    ShapeClueBox2.setVisible(false);
+    design::placeholder(ShapeClueBox1, 120, 4680, 3615, 4455);
+    design::placeholder(ShapeClueBox2, 11400, 4800, 3615, 4335);
 }
 
 void frmWCFT10::CmdAnswer_Click(int index)

@@ -24,7 +24,7 @@ frmWCFT11::frmWCFT11()
     about.add(Label3, {6870, {"one oxygen ", "and have"}, {Red, Cyan}, left, width});
     about.add(Label3, {7605, {"one ", " negative ", "charge."}, {Cyan, Blue, Cyan}, left, width});
 
-    wcft::placeholder(Shape1, 2288, 5190, 3135, wcft::HydroxideWord);
+    design::placeholder(Shape1, 2288, 5190, 3135, 3135);
 
     Ion1.Code = "OH";
     Ion1.Connector = 2;

@@ -19,7 +19,7 @@ constexpr double kFormulaTop = 6240;
 frmWCFT13::frmWCFT13()
     : WcftQuestionPage("frmWCFT13", {{"OH", 5}, {"OH", 6}, {"Ca", 1}})
 {
-    placePraise(8468, 7140, 5055, 975);
+    design::praise(lblPraise, {8468, 7140, 5055, 975});
     title.add(Label1, {360, {"To make ", "calcium ", "hydroxide"}, {Cyan, CalciumWord, HydroxideWord}});
     question.add(Label3, {5460, {"how many ", "hydroxide ", "", "ions"}, {Cyan, HydroxideWord, Cyan, Cyan}});
     questionEnd.add(Label4, {6135, {"are needed for each ", "calcium", "?"}, {Cyan, CalciumWord, Cyan}});
@@ -29,14 +29,14 @@ frmWCFT13::frmWCFT13()
     design::text(Label5.add(2), {"2", kFormulaTop + 720, 0, 600, 1140, Alignment::Left, HydroxideWord, 48});
     design::text(Label5.add(3), {"The formula is", kFormulaTop - 735});
 
-    square(Shape0.add(0), 3731, 3060, CalciumWord);
-    square(Shape0.add(1), 9251, 2220, HydroxideWord);
-    square(Shape0.add(2), 9251, 3900, HydroxideWord);
-    square(Shape1.add(0), 5351, 3030, CalciumWord);
-    square(Shape1.add(1), 6851, 2280, HydroxideWord);
-    square(Shape1.add(2), 6851, 3780, HydroxideWord);
+    square(Shape0.add(0), 3731, 3060);
+    square(Shape0.add(1), 9251, 2220);
+    square(Shape0.add(2), 9251, 3900);
+    square(Shape1.add(0), 5351, 3030);
+    square(Shape1.add(1), 6851, 2280);
+    square(Shape1.add(2), 6851, 3780);
 
-    setUpNumberBox(txtNumberGuess, cmdSubmit, 4091, 6900, 6731, 7140);
+    numberQuestion(txtNumberGuess, cmdSubmit, 4091, 6900, 6731, 7140);
     cmdSubmit.Click = [this] { cmdSubmit_Click(); };
 
     wcft::blinkTimer(Timer1, 200);

@@ -16,7 +16,7 @@ frmWCFT14::frmWCFT14()
     : WcftFormulaPage("frmWCFT14", {{"OH", 5}, {"OH", 6}, {"OH", 7}, {"Al", 2}}, {"Al(OH)3", "Al", "OH", 10},
                       {2348, 6720, 5895, 2880, 7080, 8828, 7080})
 {
-    placePraise(8468, 7800, 5055, 975);
+    design::praise(lblPraise, {8468, 7800, 5055, 975});
     title.add(Label1, {360, {"To make ", "aluminium ", "hydroxide"}, {Cyan, AluminiumWord, HydroxideWord}});
     // The question stands left of the pieces apart.
     question.add(Label3, {5600, {"how many ", "hydroxide ", "ions"}, {Cyan, HydroxideWord, Cyan}, 600, 9000});
@@ -24,19 +24,18 @@ frmWCFT14::frmWCFT14()
                              9000});
     design::text(Label5, {"What is the formula?", 5100, 600, 6600});
 
-    square(Shape0.add(0), 6668, 2760, AluminiumWord);
-    square(Shape0.add(1), 10028, 2520, HydroxideWord);
-    square(Shape0.add(2), 10028, 4560, HydroxideWord);
-    square(Shape0.add(3), 7500, 4800, HydroxideWord);
-    square(Shape1.add(0), 7500, 3300, AluminiumWord);
-    square(Shape1.add(1), 9000, 2550, HydroxideWord);
-    square(Shape1.add(2), 9000, 4050, HydroxideWord);
+    square(Shape0.add(0), 6668, 2760);
+    square(Shape0.add(1), 10028, 2520);
+    square(Shape0.add(2), 10028, 4560);
+    square(Shape0.add(3), 7500, 4800);
+    square(Shape1.add(0), 7500, 3300);
+    square(Shape1.add(1), 9000, 2550);
+    square(Shape1.add(2), 9000, 4050);
 
-    setUpNumberBox(txtNumberGuess, cmdSubmit, 4988, 7080, 7628, 7440);
+    numberQuestion(txtNumberGuess, cmdSubmit, 4988, 7080, 7628, 7440);
     cmdSubmit.Click = [this] { cmdSubmit_Click(); };
 
-    ShapeClueBox1.Move(0, 600, 5295, 4695);
-    ShapeClueBox1.setVisible(false);
+    design::placeholder(ShapeClueBox1, 0, 600, 5295, 4695);
 }
 
 void frmWCFT14::cmdSubmit_Click()

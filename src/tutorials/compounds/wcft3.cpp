@@ -16,7 +16,7 @@ frmWCFT3::frmWCFT3()
 {
     title.add(Label1, {1200, {"This symbol represents the", "Sodium", "ion . . . ."}, {Cyan, wcft::SodiumWord, Cyan}});
 
-    wcft::placeholder(Shape1, 6248, 4830, 3495, wcft::SodiumWord);
+    design::placeholder(Shape1, 6248, 4830, 3495, 3495);
 
     // Beside the piece, on its left.
     const double left = 600, width = 5400;
@@ -33,15 +33,8 @@ frmWCFT3::frmWCFT3()
     notch.add(Label3, {7395, {"lost ", "one"}, {Magenta, Cyan}, right, rightWidth});
     notch.add(Label3, {8130, {"electron."}, {}, right, rightWidth});
 
-    for (int i : {0, 1}) {
-        Shape& s = ShapeBlink.add(i);
-        s.setFillStyle(0);
-        s.setFillColor(Yellow);
-        s.setBorderColor(Yellow);
-        s.setVisible(false);
-    }
-    ShapeBlink[0].Move(6720, 6120, 1695, 1455);
-    ShapeBlink[1].Move(8040, 5400, 1215, 975);
+    design::box(ShapeBlink.add(0), {6720, 6120, 1695, 1455, Yellow, Yellow});
+    design::box(ShapeBlink.add(1), {8040, 5400, 1215, 975, Yellow, Yellow});
 
     design::arrow(Line1, 0, {11288, 7710, 9728, 7710, Magenta, 5, 600, 0.6435});
 

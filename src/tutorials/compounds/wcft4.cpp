@@ -16,7 +16,7 @@ frmWCFT4::frmWCFT4()
 {
     title.add(Label1, {1200, {"This symbol represents the", "Oxide", "ion . . . ."}, {Cyan, wcft::OxideWord, Cyan}});
 
-    wcft::placeholder(Shape1, 6311, 5010, 3375, wcft::OxideWord);
+    design::placeholder(Shape1, 6311, 5010, 3375, 3375);
 
     // Both explanations stand on the left of the piece; the arrows point at
     // it from the right.

@@ -29,9 +29,9 @@ frmWCFT6::frmWCFT6()
     design::text(Label5.add(2), {"2", kFormulaTop + 720, kFormulaLeft + kFormulaWidth, 600, 1140, Alignment::Left,
                                  wcft::ChlorideWord, 48});
 
-    wcft::placeholder(Shape1.add(0), 6120, 3630, 1455, wcft::MagnesiumWord);
-    wcft::placeholder(Shape1.add(1), 7560, 2910, 1455, wcft::ChlorideWord);
-    wcft::placeholder(Shape1.add(2), 7560, 4350, 1455, wcft::ChlorideWord);
+    design::placeholder(Shape1.add(0), 6120, 3630, 1455, 1455);
+    design::placeholder(Shape1.add(1), 7560, 2910, 1455, 1455);
+    design::placeholder(Shape1.add(2), 7560, 4350, 1455, 1455);
 
     ShapeClue.add(0);
     LabelClue.add(0);

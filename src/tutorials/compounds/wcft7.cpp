@@ -16,20 +16,20 @@ frmWCFT7::frmWCFT7()
     : WcftFormulaPage("frmWCFT7", {{"Na", 2}, {"Na", 1}, {"O", 2}}, {"Na2O", "Na", "O", 3},
                       {2048, 6420, 5895, 3240, 7800, 8528, 6780})
 {
-    placePraise(8168, 7500, 5055, 975);
+    design::praise(lblPraise, {8168, 7500, 5055, 975});
     title.add(Label1, {360, {"When ", "sodium ", "ions ", "join with ", "oxide ", "ions . . . ."},
                        {Cyan, SodiumWord, Cyan, Cyan, OxideWord, Cyan}});
     question.add(Label3, {5400, {"how many ", "sodium ", "", "ions"}, {Cyan, SodiumWord, Cyan, Cyan}});
     questionEnd.add(Label4, {6075, {"are needed for each ", "oxide", "?"}, {Cyan, OxideWord, Cyan}});
 
-    square(Shape0.add(0), 9368, 3060, OxideWord);
-    square(Shape0.add(1), 3608, 2100, SodiumWord);
-    square(Shape0.add(2), 3608, 3780, SodiumWord);
-    square(Shape1.add(0), 7448, 3030, OxideWord);
-    square(Shape1.add(1), 5948, 2280, SodiumWord);
-    square(Shape1.add(2), 5948, 3780, SodiumWord);
+    square(Shape0.add(0), 9368, 3060);
+    square(Shape0.add(1), 3608, 2100);
+    square(Shape0.add(2), 3608, 3780);
+    square(Shape1.add(0), 7448, 3030);
+    square(Shape1.add(1), 5948, 2280);
+    square(Shape1.add(2), 5948, 3780);
 
-    setUpNumberBox(txtNumberGuess, cmdSubmit, 4688, 6900, 7328, 7140);
+    numberQuestion(txtNumberGuess, cmdSubmit, 4688, 6900, 7328, 7140);
     cmdSubmit.Click = [this] { cmdSubmit_Click(); };
 }
 

@@ -16,21 +16,21 @@ frmWCFT8::frmWCFT8()
     : WcftFormulaPage("frmWCFT8", {{"Cl", 2}, {"Cl", 1}, {"Cl", 8}, {"Al", 1}}, {"AlCl3", "Al", "Cl", 9},
                       {2348, 6420, 5895, 6960, 6480, 8828, 6780})
 {
-    placePraise(8468, 7500, 5055, 975);
+    design::praise(lblPraise, {8468, 7500, 5055, 975});
     title.add(Label1, {360, {"When ", "chloride ", "ions ", "join with ", "aluminium ", "ions"},
                        {Cyan, ChlorideQuestionWord, Cyan, Cyan, AluminiumWord, Cyan}});
     question.add(Label3, {5340, {"how many ", "", "chloride ", "ions"}, {Cyan, Cyan, ChlorideQuestionWord, Cyan}});
     questionEnd.add(Label4, {6030, {"are needed for each ", "aluminium", "?"}, {Cyan, AluminiumWord, Cyan}});
 
-    square(Shape0.add(0), 9668, 3060, AluminiumWord);
-    square(Shape0.add(1), 3908, 2100, ChlorideQuestionWord);
-    square(Shape0.add(2), 3908, 3780, ChlorideQuestionWord);
-    square(Shape0.add(3), 7725, 4500, ChlorideQuestionWord);
-    square(Shape1.add(0), 7725, 3000, AluminiumWord);
-    square(Shape1.add(1), 6225, 2250, ChlorideQuestionWord);
-    square(Shape1.add(2), 6225, 3750, ChlorideQuestionWord);
+    square(Shape0.add(0), 9668, 3060);
+    square(Shape0.add(1), 3908, 2100);
+    square(Shape0.add(2), 3908, 3780);
+    square(Shape0.add(3), 7725, 4500);
+    square(Shape1.add(0), 7725, 3000);
+    square(Shape1.add(1), 6225, 2250);
+    square(Shape1.add(2), 6225, 3750);
 
-    setUpNumberBox(txtNumberGuess, cmdSubmit, 4988, 6840, 7628, 7140);
+    numberQuestion(txtNumberGuess, cmdSubmit, 4988, 6840, 7628, 7140);
     cmdSubmit.Click = [this] { cmdSubmit_Click(); };
 }
 

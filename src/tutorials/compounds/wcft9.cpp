@@ -6,7 +6,6 @@
 #include "shell/answer_boxes.h"
 #include "shell/answer_logic.h"
 #include "shell/help_box.h"
-#include "shell/layout.h"
 #include "tutorials/compounds/wcft_common.h"
 
 using namespace forms;
@@ -19,23 +18,21 @@ frmWCFT9::frmWCFT9()
     : WcftFormulaPage("frmWCFT9", {{"O", 1}, {"Ca", 2}}, {"CaO", "Ca", "O", 1},
                       {2048, 6420, 5895, 6600, 7800, 8528, 6780})
 {
-    placePraise(8168, 7860, 5055, 855);
+    design::praise(lblPraise, {8168, 7860, 5055, 855});
     title.add(Label1, {360, {"When ", "oxide ", "ions ", "join with ", "calcium ", "ions"},
                        {Cyan, OxideWord, Cyan, Cyan, CalciumWord, Cyan}});
     design::text(Label3.add(0), {"What is the name of the compound?", 4680, 2648, 9975});
 
-    square(Shape0.add(0), 9488, 2700, CalciumWord);
-    square(Shape0.add(1), 3368, 2700, OxideWord);
-    square(Shape1.add(0), 7448, 2700, CalciumWord);
-    square(Shape1.add(1), 5948, 2700, OxideWord);
+    square(Shape0.add(0), 9488, 2700);
+    square(Shape0.add(1), 3368, 2700);
+    square(Shape1.add(0), 7448, 2700);
+    square(Shape1.add(1), 5948, 2700);
 
     txtStringGuess.setFont(times(48));
     txtStringGuess.setBackColor(PaleBlue);
     txtStringGuess.Move(2528, 5940, 8775, 1395);
     txtStringGuess.setVisible(false);
-    styleButton(cmdSubmitStringGuess, QStringLiteral("Submit Answer"), LightBlue, 14.25, 1815, 1095);
-    cmdSubmitStringGuess.Move(11408, 6180);
-    cmdSubmitStringGuess.setVisible(false);
+    design::button(cmdSubmitStringGuess, {"Submit Answer", 11408, 6180, 1815, 1095, LightBlue, 14.25});
     txtStringGuess.KeyPress = [this](int& k) { txtStringGuess_KeyPress(k); };
     cmdSubmitStringGuess.Click = [this] { cmdSubmitStringGuess_Click(); };
 }

@@ -7,14 +7,6 @@ using namespace forms;
 
 namespace wcft {
 
-void placeholder(Shape& shape, double left, double top, double side, Colour fill)
-{
-    shape.setShape(ShapeKind::Square);
-    shape.Move(left, top, side, side);
-    shape.setFillColor(fill);
-    shape.setVisible(false);
-}
-
 void blink(Control& control) { control.setVisible(!control.Visible()); }
 
 void blinkLines(ControlArray<forms::Line>& lines)
@@ -28,12 +20,7 @@ void blinkLines(ControlArray<forms::Line>& lines)
 
 void clueNote(Shape& shape, Label& label, const Place& place, Colour fill, double points, const char* text)
 {
-    shape.setShape(ShapeKind::RoundedRectangle);
-    shape.Move(place.left, place.top, place.width, place.height);
-    shape.setFillStyle(0);
-    shape.setFillColor(fill);
-    shape.setBorderColor(fill);
-    shape.setVisible(false);
+    design::box(shape, {place.left, place.top, place.width, place.height, fill, fill, ShapeKind::RoundedRectangle});
     const double margin = 90;
     design::text(label, {QString::fromUtf8(text), place.top + margin, place.left + margin, place.width - 2 * margin,
                          place.height - 2 * margin, Alignment::Center, palette::DarkBlue, points});

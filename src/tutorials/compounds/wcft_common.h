@@ -21,10 +21,6 @@ inline constexpr forms::Colour CalciumWord = palette::DarkCyan;
 // The question pages write chloride a darker green than the pieces.
 inline constexpr forms::Colour ChlorideQuestionWord = palette::DarkGreen;
 
-// A hidden square where a piece is drawn; its fill is the colour of the ion
-// that goes there, as a reminder in the design.
-void placeholder(forms::Shape& shape, double left, double top, double side, forms::Colour fill = palette::Black);
-
 // One blink: shown becomes hidden and hidden becomes shown.
 void blink(forms::Control& control);
 // One blink of a set of arrow lines: all hidden if the first is shown,

@@ -19,10 +19,10 @@ IonPairPage::IonPairPage(const char* name, const PairedAnion& anion)
     formula.add(Label5, {6600, {"Na", QString::fromUtf8(anion.formula)}, {wcft::SodiumWord, anion.colour}, {}, {},
                          1695, Alignment::Left, Cyan, 72});
 
-    wcft::placeholder(Shape1.add(0), 5168, 3150, 2415, wcft::SodiumWord);
-    wcft::placeholder(Shape1.add(1), 7568, 3150, 2415, anion.colour);
-    wcft::placeholder(Shape1.add(2), 10028, 3150, 2415, anion.colour);
-    wcft::placeholder(Shape1.add(3), 2708, 3150, 2415, wcft::SodiumWord);
+    design::placeholder(Shape1.add(0), 5168, 3150, 2415, 2415);
+    design::placeholder(Shape1.add(1), 7568, 3150, 2415, 2415);
+    design::placeholder(Shape1.add(2), 10028, 3150, 2415, 2415);
+    design::placeholder(Shape1.add(3), 2708, 3150, 2415, 2415);
 
     Ion1.Code = "Na";
     Ion1.Connector = 2;

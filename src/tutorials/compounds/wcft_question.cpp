@@ -3,10 +3,9 @@
 #include "chemtext/draw_ions.h"
 #include "formulas/formula_entry.h"
 #include "formulas/tutorial_formula_check.h"
-#include "shell/answer_boxes.h"
 #include "shell/answer_logic.h"
 #include "shell/help_box.h"
-#include "shell/layout.h"
+#include "shell/page_design.h"
 #include "tutorials/compounds/wcft_chain.h"
 #include "tutorials/compounds/wcft_common.h"
 
@@ -31,8 +30,6 @@ WcftQuestionPage::WcftQuestionPage(const char* name, std::initializer_list<IonCo
         records[k]->Connector = ion.connector;
         ++k;
     }
-    styleLabel(lblPraise, QString(), 30, Orange);
-    lblPraise.setVisible(false);
 }
 
 // The pieces must outlast a help box or another window passing over them.
@@ -40,27 +37,16 @@ void WcftQuestionPage::beforeFirstStep() { setAutoRedraw(true); }
 
 void WcftQuestionPage::drawIon(chemtext::IonPiece& ion, const Shape& at) { chemtext::DrawIon(*this, ion, at); }
 
-void WcftQuestionPage::square(Shape& shape, double left, double top, Colour fill)
+void WcftQuestionPage::square(Shape& shape, double left, double top)
 {
-    wcft::placeholder(shape, left, top, kSquare, fill);
+    design::placeholder(shape, left, top, kSquare, kSquare);
 }
 
-void WcftQuestionPage::placePraise(double left, double top, double width, double height)
-{
-    lblPraise.Move(left, top, width, height);
-}
-
-void WcftQuestionPage::setUpNumberBox(TextBox& box, CommandButton& submit, double left, double top,
+void WcftQuestionPage::numberQuestion(TextBox& box, CommandButton& submit, double left, double top,
                                       double submitLeft, double submitTop)
 {
-    box.setFont(times(60));
-    box.setBackColor(LightOrange);
-    box.Move(left, top, 2175, 1635);
-    box.setVisible(false);
-    box.KeyPress = [&box](int& key) { key = FilterNumberKey(key, 2, box.Text()); };
-    styleButton(submit, QStringLiteral("Submit answer"), LightYellow, 14.25, 1575, 1095);
-    submit.Move(submitLeft, submitTop);
-    submit.setVisible(false);
+    design::numberBox(box, {left, top, 2175, 1635, 60});
+    design::submitButton(submit, {submitLeft, submitTop, 1575, 1095});
 }
 
 bool WcftQuestionPage::numberIsRight(int expected, const ClueBox& clue)
@@ -104,9 +90,8 @@ WcftFormulaPage::WcftFormulaPage(const char* name, std::initializer_list<IonCode
     txtFormulaGuess.setBackColor(LightOrange);
     txtFormulaGuess.setVisible(false);
 
-    styleButton(cmdSubmitFormulaGuess, QStringLiteral("Submit Formula"), LightMagenta, 14.25, 1815, 1095);
-    cmdSubmitFormulaGuess.Move(place.submitLeft, place.submitTop);
-    cmdSubmitFormulaGuess.setVisible(false);
+    design::button(cmdSubmitFormulaGuess,
+                   {"Submit Formula", place.submitLeft, place.submitTop, 1815, 1095, LightMagenta, 14.25});
 
     // The cursor blinks from the start, into the hidden display until the
     // formula is asked.

@@ -36,12 +36,10 @@ protected:
     void beforeFirstStep() override;
     void drawIon(chemtext::IonPiece& ion, const forms::Shape& at);
     // A hidden 1500-twip square where a piece is drawn.
-    static void square(forms::Shape& shape, double left, double top, forms::Colour fill);
-    void placePraise(double left, double top, double width, double height);
-
-    // The number box (two digits at most) and its Submit.
-    void setUpNumberBox(forms::TextBox& box, forms::CommandButton& submit, double left, double top,
-                        double submitLeft, double submitTop);
+    static void square(forms::Shape& shape, double left, double top);
+    // The number box these pages carry, and its Submit.
+    static void numberQuestion(forms::TextBox& box, forms::CommandButton& submit, double left, double top,
+                               double submitLeft, double submitTop);
     // Submit on the number box: true for exactly the expected digits; a
     // wrong number keeps its text, gets the focus back and opens the clue.
     bool numberIsRight(int expected, const ClueBox& clue);
