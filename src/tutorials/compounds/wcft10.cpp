@@ -1,6 +1,5 @@
 #include "tutorials/compounds/wcft10.h"
 
-#include "chemtext/lineup.h"
 #include "forms/pages.h"
 #include "formulas/formula_entry.h"
 #include "shell/answer_boxes.h"
@@ -24,11 +23,8 @@ frmWCFT10::frmWCFT10()
 
     // One row: oxide, aluminium, aluminium, oxide, and the second oxide
     // below where the two aluminium pieces meet.
-    square(OShape.add(0), 4628, 2400);
-    square(OShape.add(1), 6878, 3900);
-    square(OShape.add(2), 9128, 2400);
-    square(alShape.add(0), 6128, 2400);
-    square(alShape.add(1), 7628, 2400);
+    squares(OShape, {{4628, 2400}, {6878, 3900}, {9128, 2400}});
+    squares(alShape, {{6128, 2400}, {7628, 2400}});
 
     design::buttons(CmdAnswer, {{"add another aluminium ion", 360, 6000, 7200, 855, Yellow, 30, true},
                                 {"add another oxide ion", 7710, 6000, 7200, 855, Yellow, 30, true}});
@@ -74,8 +70,7 @@ void frmWCFT10::ShowStep()
     case 0:
         cmdContinue.setEnabled(false);
         title.joinAndShow(*this);
-        drawIon(Ion1, OShape[0]);
-        drawIon(Ion4, alShape[0]);
+        drawIons({{Ion1, OShape[0]}, {Ion4, alShape[0]}});
         break;
     case 1:
         lblPraise.setVisible(false);

@@ -1,6 +1,5 @@
 #include "tutorials/compounds/wcft13.h"
 
-#include "chemtext/lineup.h"
 #include "forms/pages.h"
 #include "shell/answer_boxes.h"
 #include "shell/help_box.h"
@@ -29,12 +28,8 @@ frmWCFT13::frmWCFT13()
     design::text(Label5.add(2), {"2", kFormulaTop + 720, 0, 600, 1140, Alignment::Left, HydroxideWord, 48});
     design::text(Label5.add(3), {"The formula is", kFormulaTop - 735});
 
-    square(Shape0.add(0), 3731, 3060);
-    square(Shape0.add(1), 9251, 2220);
-    square(Shape0.add(2), 9251, 3900);
-    square(Shape1.add(0), 5351, 3030);
-    square(Shape1.add(1), 6851, 2280);
-    square(Shape1.add(2), 6851, 3780);
+    squares(Shape0, {{3731, 3060}, {9251, 2220}, {9251, 3900}});
+    squares(Shape1, {{5351, 3030}, {6851, 2280}, {6851, 3780}});
 
     numberQuestion(txtNumberGuess, cmdSubmit, 4091, 6900, 6731, 7140);
     cmdSubmit.Click = [this] { cmdSubmit_Click(); };
@@ -58,22 +53,14 @@ void frmWCFT13::ShowStep()
     switch (StepCount) {
     case 0:
         title.joinAndShow(*this);
-        drawIon(Ion1, Shape0[1]);
-        drawIon(Ion3, Shape0[0]);
+        drawIons({{Ion1, Shape0[1]}, {Ion3, Shape0[0]}});
         break;
     case NumberStep:
-        question.joinAndShow(*this);
-        questionEnd.joinAndShow(*this);
-        AskNumber(*this);
+        askHowMany(question, questionEnd);
         break;
     case 2:
-        HideNumberAnswer(*this);
-        Cls();
-        drawIon(Ion1, Shape1[1]);
-        drawIon(Ion2, Shape1[2]);
-        drawIon(Ion3, Shape1[0]);
-        questionEnd.setVisible(false);
-        question.setVisible(false);
+        putAwayHowMany(question, questionEnd);
+        drawIons({{Ion1, Shape1[1]}, {Ion2, Shape1[2]}, {Ion3, Shape1[0]}}, true);
         break;
     case BlinkStep: {
         formula.joinAndShow(*this);

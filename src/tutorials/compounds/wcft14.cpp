@@ -1,6 +1,5 @@
 #include "tutorials/compounds/wcft14.h"
 
-#include "chemtext/lineup.h"
 #include "forms/pages.h"
 #include "formulas/formula_entry.h"
 #include "shell/answer_boxes.h"
@@ -24,13 +23,8 @@ frmWCFT14::frmWCFT14()
                              9000});
     design::text(Label5, {"What is the formula?", 5100, 600, 6600});
 
-    square(Shape0.add(0), 6668, 2760);
-    square(Shape0.add(1), 10028, 2520);
-    square(Shape0.add(2), 10028, 4560);
-    square(Shape0.add(3), 7500, 4800);
-    square(Shape1.add(0), 7500, 3300);
-    square(Shape1.add(1), 9000, 2550);
-    square(Shape1.add(2), 9000, 4050);
+    squares(Shape0, {{6668, 2760}, {10028, 2520}, {10028, 4560}, {7500, 4800}});
+    squares(Shape1, {{7500, 3300}, {9000, 2550}, {9000, 4050}});
 
     numberQuestion(txtNumberGuess, cmdSubmit, 4988, 7080, 7628, 7440);
     cmdSubmit.Click = [this] { cmdSubmit_Click(); };
@@ -52,27 +46,17 @@ void frmWCFT14::ShowStep()
     switch (StepCount) {
     case 0:
         title.joinAndShow(*this);
-        drawIon(Ion1, Shape0[1]);
-        drawIon(Ion4, Shape0[0]);
+        drawIons({{Ion1, Shape0[1]}, {Ion4, Shape0[0]}});
         break;
     case NumberStep:
-        question.joinAndShow(*this);
-        questionEnd.joinAndShow(*this);
-        AskNumber(*this);
+        askHowMany(question, questionEnd);
         break;
     case 2:
-        drawIon(Ion2, Shape0[2]);
-        drawIon(Ion3, Shape0[3]);
-        questionEnd.setVisible(false);
-        question.setVisible(false);
-        HideNumberAnswer(*this);
+        drawIons({{Ion2, Shape0[2]}, {Ion3, Shape0[3]}});
+        putAwayHowMany(question, questionEnd);
         break;
     case FormulaStep:
-        Cls();
-        drawIon(Ion1, Shape1[1]);
-        drawIon(Ion2, Shape1[2]);
-        drawIon(Ion3, Shape0[3]);
-        drawIon(Ion4, Shape1[0]);
+        drawIons({{Ion1, Shape1[1]}, {Ion2, Shape1[2]}, {Ion3, Shape0[3]}, {Ion4, Shape1[0]}}, true);
         Label1[0].setVisible(false);
         Label5.setVisible(true);
         formulas::PrepareFormulaEntry(*this);

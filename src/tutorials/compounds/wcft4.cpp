@@ -1,7 +1,6 @@
 #include "tutorials/compounds/wcft4.h"
 
 #include "chemtext/draw_ions.h"
-#include "chemtext/lineup.h"
 #include "forms/pages.h"
 #include "tutorials/compounds/wcft_chain.h"
 #include "tutorials/compounds/wcft_common.h"

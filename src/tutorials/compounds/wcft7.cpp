@@ -22,12 +22,8 @@ frmWCFT7::frmWCFT7()
     question.add(Label3, {5400, {"how many ", "sodium ", "", "ions"}, {Cyan, SodiumWord, Cyan, Cyan}});
     questionEnd.add(Label4, {6075, {"are needed for each ", "oxide", "?"}, {Cyan, OxideWord, Cyan}});
 
-    square(Shape0.add(0), 9368, 3060);
-    square(Shape0.add(1), 3608, 2100);
-    square(Shape0.add(2), 3608, 3780);
-    square(Shape1.add(0), 7448, 3030);
-    square(Shape1.add(1), 5948, 2280);
-    square(Shape1.add(2), 5948, 3780);
+    squares(Shape0, {{9368, 3060}, {3608, 2100}, {3608, 3780}});
+    squares(Shape1, {{7448, 3030}, {5948, 2280}, {5948, 3780}});
 
     numberQuestion(txtNumberGuess, cmdSubmit, 4688, 6900, 7328, 7140);
     cmdSubmit.Click = [this] { cmdSubmit_Click(); };
@@ -45,29 +41,19 @@ void frmWCFT7::ShowStep()
 {
     switch (StepCount) {
     case 0:
-        joinLabels(*this, title[0], 2);
-        for (int i = 0; i <= 2; ++i)
-            Label1[i].setVisible(true);
+        showTitleHalf(title[0], true);
         drawIon(Ion1, Shape0[1]);
         break;
     case 1:
-        for (int i = 3; i <= 5; ++i)
-            Label1[i].setVisible(true);
+        showTitleHalf(title[0], false);
         drawIon(Ion3, Shape0[0]);
         break;
     case NumberStep:
-        question.joinAndShow(*this);
-        questionEnd.joinAndShow(*this);
-        AskNumber(*this);
+        askHowMany(question, questionEnd);
         break;
     case 3: {
-        HideNumberAnswer(*this);
-        Cls();
-        drawIon(Ion1, Shape1[1]);
-        drawIon(Ion2, Shape1[2]);
-        drawIon(Ion3, Shape1[0]);
-        questionEnd.setVisible(false);
-        question.setVisible(false);
+        putAwayHowMany(question, questionEnd);
+        drawIons({{Ion1, Shape1[1]}, {Ion2, Shape1[2]}, {Ion3, Shape1[0]}}, true);
         const char* captions[4] = {"What is the formula for ", "sodium ", "oxide", "?"};
         const Colour colours[4] = {Cyan, SodiumWord, OxideWord, Cyan};
         for (int i = 0; i < 4; ++i) {

@@ -22,13 +22,8 @@ frmWCFT8::frmWCFT8()
     question.add(Label3, {5340, {"how many ", "", "chloride ", "ions"}, {Cyan, Cyan, ChlorideQuestionWord, Cyan}});
     questionEnd.add(Label4, {6030, {"are needed for each ", "aluminium", "?"}, {Cyan, AluminiumWord, Cyan}});
 
-    square(Shape0.add(0), 9668, 3060);
-    square(Shape0.add(1), 3908, 2100);
-    square(Shape0.add(2), 3908, 3780);
-    square(Shape0.add(3), 7725, 4500);
-    square(Shape1.add(0), 7725, 3000);
-    square(Shape1.add(1), 6225, 2250);
-    square(Shape1.add(2), 6225, 3750);
+    squares(Shape0, {{9668, 3060}, {3908, 2100}, {3908, 3780}, {7725, 4500}});
+    squares(Shape1, {{7725, 3000}, {6225, 2250}, {6225, 3750}});
 
     numberQuestion(txtNumberGuess, cmdSubmit, 4988, 6840, 7628, 7140);
     cmdSubmit.Click = [this] { cmdSubmit_Click(); };
@@ -45,34 +40,22 @@ void frmWCFT8::ShowStep()
 {
     switch (StepCount) {
     case 0:
-        joinLabels(*this, title[0], 2);
-        for (int i = 0; i <= 2; ++i)
-            Label1[i].setVisible(true);
+        showTitleHalf(title[0], true);
         drawIon(Ion1, Shape0[1]);
         break;
     case 1:
-        for (int i = 3; i <= 5; ++i)
-            Label1[i].setVisible(true);
+        showTitleHalf(title[0], false);
         drawIon(Ion4, Shape0[0]);
         break;
     case NumberStep:
-        question.joinAndShow(*this);
-        questionEnd.joinAndShow(*this);
-        AskNumber(*this);
+        askHowMany(question, questionEnd);
         break;
     case 3:
-        drawIon(Ion2, Shape0[2]);
-        drawIon(Ion3, Shape0[3]);
-        questionEnd.setVisible(false);
-        question.setVisible(false);
-        HideNumberAnswer(*this);
+        drawIons({{Ion2, Shape0[2]}, {Ion3, Shape0[3]}});
+        putAwayHowMany(question, questionEnd);
         break;
     case FormulaStep: {
-        Cls();
-        drawIon(Ion1, Shape1[1]);
-        drawIon(Ion2, Shape1[2]);
-        drawIon(Ion3, Shape0[3]);
-        drawIon(Ion4, Shape1[0]);
+        drawIons({{Ion1, Shape1[1]}, {Ion2, Shape1[2]}, {Ion3, Shape0[3]}, {Ion4, Shape1[0]}}, true);
         // Lined up as the whole question, so that the first words stand
         // clear of the pieces; only they are shown.
         const char* captions[4] = {"What is the formula?  ", "aluminium ", "chloride", "?"};

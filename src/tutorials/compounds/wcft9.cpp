@@ -1,6 +1,5 @@
 #include "tutorials/compounds/wcft9.h"
 
-#include "chemtext/lineup.h"
 #include "forms/pages.h"
 #include "formulas/formula_entry.h"
 #include "shell/answer_boxes.h"
@@ -23,10 +22,8 @@ frmWCFT9::frmWCFT9()
                        {Cyan, OxideWord, Cyan, Cyan, CalciumWord, Cyan}});
     design::text(Label3.add(0), {"What is the name of the compound?", 4680, 2648, 9975});
 
-    square(Shape0.add(0), 9488, 2700);
-    square(Shape0.add(1), 3368, 2700);
-    square(Shape1.add(0), 7448, 2700);
-    square(Shape1.add(1), 5948, 2700);
+    squares(Shape0, {{9488, 2700}, {3368, 2700}});
+    squares(Shape1, {{7448, 2700}, {5948, 2700}});
 
     txtStringGuess.setFont(times(48));
     txtStringGuess.setBackColor(PaleBlue);
@@ -63,14 +60,11 @@ void frmWCFT9::ShowStep()
 {
     switch (StepCount) {
     case 0:
-        joinLabels(*this, title[0], 2);
-        for (int i = 0; i <= 2; ++i)
-            Label1[i].setVisible(true);
+        showTitleHalf(title[0], true);
         drawIon(Ion1, Shape0[1]);
         break;
     case 1:
-        for (int i = 3; i <= 5; ++i)
-            Label1[i].setVisible(true);
+        showTitleHalf(title[0], false);
         drawIon(Ion2, Shape0[0]);
         break;
     case NameStep:
@@ -79,9 +73,7 @@ void frmWCFT9::ShowStep()
         break;
     case FormulaStep:
         HideTextAnswer(*this);
-        Cls();
-        drawIon(Ion1, Shape1[1]);
-        drawIon(Ion2, Shape1[0]);
+        drawIons({{Ion1, Shape1[1]}, {Ion2, Shape1[0]}}, true);
         Label3[0].setCaption(QStringLiteral("What is the formula?  "));
         formulas::PrepareFormulaEntry(*this);
         break;

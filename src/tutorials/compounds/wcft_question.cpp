@@ -3,6 +3,8 @@
 #include "chemtext/draw_ions.h"
 #include "formulas/formula_entry.h"
 #include "formulas/tutorial_formula_check.h"
+#include "chemtext/lineup.h"
+#include "shell/answer_boxes.h"
 #include "shell/answer_logic.h"
 #include "shell/help_box.h"
 #include "shell/page_design.h"
@@ -37,9 +39,41 @@ void WcftQuestionPage::beforeFirstStep() { setAutoRedraw(true); }
 
 void WcftQuestionPage::drawIon(chemtext::IonPiece& ion, const Shape& at) { chemtext::DrawIon(*this, ion, at); }
 
-void WcftQuestionPage::square(Shape& shape, double left, double top)
+void WcftQuestionPage::drawIons(std::initializer_list<Placed> pieces, bool wipeFirst)
 {
-    design::placeholder(shape, left, top, kSquare, kSquare);
+    if (wipeFirst)
+        Cls();
+    for (const Placed& p : pieces)
+        drawIon(p.ion, p.at);
+}
+
+void WcftQuestionPage::squares(ControlArray<Shape>& array, std::initializer_list<std::pair<double, double>> places)
+{
+    int i = 0;
+    for (const auto& [left, top] : places)
+        design::placeholder(array.add(i++), left, top, kSquare, kSquare);
+}
+
+void WcftQuestionPage::showTitleHalf(const design::LabelRow& row, bool firstHalf)
+{
+    if (firstHalf)
+        joinLabels(*this, row, 2);
+    for (std::size_t i = firstHalf ? 0 : 3; i < (firstHalf ? 3u : row.size()); ++i)
+        row[i]->setVisible(true);
+}
+
+void WcftQuestionPage::askHowMany(const design::Lines& question, const design::Lines& questionEnd)
+{
+    question.joinAndShow(*this);
+    questionEnd.joinAndShow(*this);
+    AskNumber(*this);
+}
+
+void WcftQuestionPage::putAwayHowMany(const design::Lines& question, const design::Lines& questionEnd)
+{
+    questionEnd.setVisible(false);
+    question.setVisible(false);
+    HideNumberAnswer(*this);
 }
 
 void WcftQuestionPage::numberQuestion(TextBox& box, CommandButton& submit, double left, double top,

@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "chemtext/ions.h"
+#include "shell/page_design.h"
 #include "shell/stepped_page.h"
 
 struct IonCode {
@@ -35,8 +36,23 @@ public:
 protected:
     void beforeFirstStep() override;
     void drawIon(chemtext::IonPiece& ion, const forms::Shape& at);
-    // A hidden 1500-twip square where a piece is drawn.
-    static void square(forms::Shape& shape, double left, double top);
+    struct Placed {
+        chemtext::IonPiece& ion;
+        const forms::Shape& at;
+    };
+    // Draws each ion at its place; a picture that replaces another wipes
+    // the page's drawing first.
+    void drawIons(std::initializer_list<Placed> pieces, bool wipeFirst = false);
+    // Hidden 1500-twip squares where pieces are drawn: elements 0, 1, ... of
+    // the array at these places (Left, Top).
+    static void squares(forms::ControlArray<forms::Shape>& array, std::initializer_list<std::pair<double, double>> places);
+    // A title sentence of six labels, "When ... ions" and "join with ...
+    // ions": all lined up as the first half shows.
+    void showTitleHalf(const design::LabelRow& row, bool firstHalf);
+    // The two lines of a "how many" question lined up and shown, and the
+    // number box opened; and both put away again.
+    void askHowMany(const design::Lines& question, const design::Lines& questionEnd);
+    void putAwayHowMany(const design::Lines& question, const design::Lines& questionEnd);
     // The number box these pages carry, and its Submit.
     static void numberQuestion(forms::TextBox& box, forms::CommandButton& submit, double left, double top,
                                double submitLeft, double submitTop);
