@@ -83,7 +83,7 @@ void WcftQuestionPage::numberQuestion(TextBox& box, CommandButton& submit, doubl
     design::submitButton(submit, {submitLeft, submitTop, 1575, 1095});
 }
 
-bool WcftQuestionPage::numberIsRight(int expected, const ClueBox& clue)
+bool WcftQuestionPage::numberIsRight(int expected, const NumberClue& clue)
 {
     TextBox& box = textBox(QStringLiteral("txtNumberGuess"));
     if (shell::numberAnswerIsRight(box.Text().toStdString(), expected))
@@ -95,7 +95,7 @@ bool WcftQuestionPage::numberIsRight(int expected, const ClueBox& clue)
     return false;
 }
 
-void WcftQuestionPage::showClue(const ClueBox& clue)
+void WcftQuestionPage::showClue(const NumberClue& clue)
 {
     const QStringList& l = clue.lines;
     if (clue.over)

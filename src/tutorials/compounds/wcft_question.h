@@ -18,7 +18,7 @@ struct IonCode {
 
 // Where a clue box goes: the help box's own place, or laid over a hidden
 // rectangle of the page at a font size.
-struct ClueBox {
+struct NumberClue {
     QStringList lines;
     const forms::Shape* over = nullptr;
     int fontSize = 30;
@@ -58,8 +58,8 @@ protected:
                                double submitLeft, double submitTop);
     // Submit on the number box: true for exactly the expected digits; a
     // wrong number keeps its text, gets the focus back and opens the clue.
-    bool numberIsRight(int expected, const ClueBox& clue);
-    static void showClue(const ClueBox& clue);
+    bool numberIsRight(int expected, const NumberClue& clue);
+    static void showClue(const NumberClue& clue);
 };
 
 struct FormulaQuestion {
