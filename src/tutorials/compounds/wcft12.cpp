@@ -1,0 +1,17 @@
+#include "tutorials/compounds/wcft12.h"
+
+#include "forms/pages.h"
+#include "tutorials/compounds/wcft_common.h"
+
+REGISTER_PAGE(frmWCFT12);
+
+frmWCFT12::frmWCFT12()
+    : IonPairPage("frmWCFT12", {"OH", "hydroxide ", "hydroxide", "OH", wcft::HydroxideWord})
+{
+}
+
+void frmWCFT12::showOwnStep()
+{
+    if (StepCount == FirstOwnStep)
+        cmdGoFast_Click();
+}
