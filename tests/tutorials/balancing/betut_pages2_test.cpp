@@ -6,6 +6,7 @@
 #include "shell/palette.h"
 #include "tutorials/balancing/betut5.h"
 #include "tutorials/balancing/betut6.h"
+#include "tutorials/balancing/betut7.h"
 
 using namespace forms;
 using namespace palette;
@@ -170,4 +171,145 @@ TEST_F(BETutPages2, Page6BlinksTheTwoBeforeHClThenCountsAgainAndIsBalanced)
     closeHelp();
     next(p);
     EXPECT_EQ(currentName(), following(6));
+}
+
+TEST_F(BETutPages2, Page7CellsEraseNonNumbersFlashWrongNumbersAndGiveTheClueFromTheFourth)
+{
+    auto& p = open<frmBETut7>(QStringLiteral("frmBETut7"));
+    EXPECT_TRUE(p.Label4.Visible());
+    EXPECT_GT(pixelsOf(p, p.shpMgR[0], Magenta), 300);
+    steps(p, 3);
+    ASSERT_EQ(p.StepCount, frmBETut7::kFirstCell);
+    TextBox& cell = p.txtRPTnumber[0];
+    ASSERT_TRUE(cell.Visible() && cell.hasFocus());
+    EXPECT_FALSE(p.cmdContinue.Enabled());
+    EXPECT_TRUE(p.shpRPT1.Visible() && p.lblRPTSymbol[3].Visible());
+
+    type(cell, QStringLiteral("a"));
+    EXPECT_EQ(cell.Text(), QString());
+    EXPECT_EQ(p.cells.tries(), 0);
+    EXPECT_FALSE(p.timerFlashNumber[0].isRunning());
+
+    type(cell, QStringLiteral("3"));
+    EXPECT_EQ(cell.Text(), QStringLiteral("3"));
+    EXPECT_EQ(p.cells.tries(), 1);
+    ASSERT_TRUE(p.timerFlashNumber[0].isRunning());
+    p.timerFlashNumber[0].fireTimer();
+    EXPECT_EQ(cell.Text(), QStringLiteral("3"));
+    // A digit typed before the second tick joins the wrong one.
+    type(cell, QStringLiteral("2"));
+    EXPECT_EQ(cell.Text(), QStringLiteral("32"));
+    EXPECT_EQ(p.cells.tries(), 2);
+    p.timerFlashNumber[0].fireTimer();
+    EXPECT_EQ(cell.Text(), QStringLiteral("32"));
+    p.timerFlashNumber[0].fireTimer();
+    EXPECT_EQ(cell.Text(), QString());
+    EXPECT_FALSE(p.timerFlashNumber[0].isRunning());
+    // The page emptying the cell counted nothing.
+    EXPECT_EQ(p.cells.tries(), 2);
+
+    type(cell, QStringLiteral("0"));
+    type(cell, QStringLiteral("1"));
+    EXPECT_EQ(p.cells.tries(), 4);
+    EXPECT_TRUE(helpSays(QStringLiteral("magnesium atom")));
+    ASSERT_NE(HelpBox(), nullptr);
+    EXPECT_EQ(HelpBox()->FontSize(), 30);
+    closeHelp();
+    p.timerFlashNumber[0].fireTimer();
+    p.timerFlashNumber[0].fireTimer();
+    EXPECT_EQ(cell.Text(), QString());
+    cell.SetFocus();
+    EXPECT_FALSE(p.cmdContinue.Enabled());
+    type(cell, QStringLiteral("1"));
+    EXPECT_FALSE(cell.Visible());
+    EXPECT_TRUE(p.lblRPTnumber[0].Visible());
+    EXPECT_EQ(p.lblRPTnumber[0].Caption(), QStringLiteral("1"));
+    EXPECT_EQ(p.StepCount, 4);
+    EXPECT_TRUE(p.txtRPTnumber[1].hasFocus());
+    EXPECT_EQ(p.cells.tries(), 0);
+}
+
+TEST_F(BETutPages2, Page7SkipStillWorksWhileACellHasTheFocus)
+{
+    auto& p = open<frmBETut7>(QStringLiteral("frmBETut7"));
+    steps(p, 3);
+    EXPECT_FALSE(p.cmdContinue.Enabled());
+    click(p.cmdGoFast);
+    settle();
+    EXPECT_EQ(currentName(), following(7));
+}
+
+TEST_F(BETutPages2, Page7FindsTheTwosUntilTheEquationIsBalanced)
+{
+    auto& p = open<frmBETut7>(QStringLiteral("frmBETut7"));
+    steps(p, 3);
+    for (const char* c : {"1", "2", "1"})
+        type(p.txtRPTnumber[p.StepCount - frmBETut7::kFirstCell], QString::fromLatin1(c));
+    EXPECT_EQ(p.shpRPT1.FillColor(), Green);
+    type(p.txtRPTnumber[3], QStringLiteral("1"));
+    ASSERT_EQ(p.StepCount, 7);
+    EXPECT_EQ(p.shpRPT2.FillColor(), Red);
+    EXPECT_TRUE(p.cmdContinue.Enabled());
+    // A blink tick before any step has named its row box does nothing.
+    EXPECT_EQ(p.FlashShape, nullptr);
+    p.TimerFlashBox_Timer();
+    next(p);
+    ASSERT_EQ(p.FlashShape, &p.shpRPT1);
+    const bool shown[] = {true, false, true, false, true};
+    for (bool s : shown) {
+        p.TimerFlashBox.fireTimer();
+        EXPECT_EQ(p.shpRPT1.Visible(), s);
+    }
+    EXPECT_FALSE(p.TimerFlashBox.isRunning());
+    EXPECT_EQ(p.Label2[1].Caption(), QStringLiteral("green "));
+    next(p);
+    EXPECT_EQ(p.FlashShape, &p.shpRPT2);
+    EXPECT_EQ(p.Label2[5].Caption(), QStringLiteral("atoms are NOT balanced. "));
+    EXPECT_EQ(p.Label2[4].ForeColor(), Magenta);
+    next(p);
+    ASSERT_EQ(p.StepCount, frmBETut7::kBeforeMgO);
+    EXPECT_TRUE(p.shpRPT2.Visible());
+    answer(p.txtNumberGuess, QStringLiteral("3"));
+    EXPECT_TRUE(helpSays(QStringLiteral("two oxygens.")));
+    closeHelp();
+    answer(p.txtNumberGuess, QStringLiteral("2"));
+    EXPECT_TRUE(p.Label7.Visible());
+    EXPECT_GT(pixelsOf(p, p.shpMgP[1], Magenta), 100);
+    EXPECT_EQ(p.shpRPT1.FillColor(), LightGrey);
+    EXPECT_EQ(p.shpRPT2.FillColor(), LightGrey);
+    EXPECT_EQ(p.lblRPTnumber[2].Caption(), QString());
+    EXPECT_EQ(p.lblRPTnumber[3].Caption(), QString());
+    next(p);
+    EXPECT_TRUE(p.txtRPTnumber[2].Visible() && p.txtRPTnumber[2].Enabled());
+    EXPECT_EQ(p.txtRPTnumber[2].Text(), QString());
+    type(p.txtRPTnumber[2], QStringLiteral("2"));
+    EXPECT_EQ(p.lblRPTnumber[2].Caption(), QStringLiteral("2"));
+    EXPECT_EQ(p.shpRPT1.FillColor(), Red);
+    type(p.txtRPTnumber[3], QStringLiteral("2"));
+    EXPECT_EQ(p.shpRPT2.FillColor(), Green);
+    next(p);
+    ASSERT_EQ(p.StepCount, frmBETut7::kBeforeMg);
+    answer(p.txtNumberGuess, QStringLiteral("1"));
+    EXPECT_TRUE(helpSays(QStringLiteral("two magnesiums.")));
+    closeHelp();
+    answer(p.txtNumberGuess, QStringLiteral("2"));
+    EXPECT_TRUE(p.Label8.Visible());
+    EXPECT_EQ(p.lblRPTnumber[0].Caption(), QString());
+    next(p);
+    type(p.txtRPTnumber[0], QStringLiteral("2"));
+    EXPECT_EQ(p.shpRPT1.FillColor(), Green);
+    next(p);
+    ASSERT_EQ(p.StepCount, frmBETut7::kCongratulations);
+    EXPECT_FALSE(p.Label2[0].Visible());
+    EXPECT_TRUE(p.Label2[6].Visible());
+    ASSERT_TRUE(p.Timer1.isRunning());
+    RandomizeWith(3);
+    p.Timer1.fireTimer();
+    const Colour rainbow[] = {Magenta, Red, Blue, Green, Yellow, White};
+    int painted = 0;
+    for (Colour c : rainbow)
+        painted += pixelsOf(p, p.Label2[0], c);
+    EXPECT_GT(painted, 100);
+    next(p);
+    EXPECT_EQ(currentName(), following(7));
 }
