@@ -7,6 +7,7 @@
 #include "tutorials/balancing/betut5.h"
 #include "tutorials/balancing/betut6.h"
 #include "tutorials/balancing/betut7.h"
+#include "tutorials/balancing/betut8.h"
 
 using namespace forms;
 using namespace palette;
@@ -312,4 +313,31 @@ TEST_F(BETutPages2, Page7FindsTheTwosUntilTheEquationIsBalanced)
     EXPECT_GT(painted, 100);
     next(p);
     EXPECT_EQ(currentName(), following(7));
+}
+
+TEST_F(BETutPages2, Page8ReadsTheBalancedEquationWhileTheAtomsAreDrawn)
+{
+    auto& p = open<frmBETut8>(QStringLiteral("frmBETut8"));
+    for (Label* l : {&p.Label8, &p.Label4, &p.Label5[1], &p.Label7, &p.Label6})
+        EXPECT_TRUE(l->Visible());
+    EXPECT_GT(p.Label5[1].Top(), p.Label5[0].Top());
+    EXPECT_FALSE(p.Label2[0].Visible());
+    next(p);
+    EXPECT_TRUE(p.Label2[6].Visible());
+    EXPECT_FALSE(p.Label2[7].Visible());
+    next(p);
+    EXPECT_TRUE(p.Label2[12].Visible());
+    EXPECT_GT(pixelsOf(p, p.shpMgR[1], Magenta), 300);
+    const int beepsBefore = beeps;
+    next(p);
+    EXPECT_EQ(beeps, beepsBefore + 1);
+    EXPECT_TRUE(p.Label2[17].Visible());
+    EXPECT_EQ(p.Label2[16].Caption(), QStringLiteral("oxides "));
+    // The lone magnesium atoms are cleared; the oxides are drawn.
+    Shape secondAtom(&p, QStringLiteral("probe"));
+    secondAtom.Move(8300, 5430, 500, 975);
+    EXPECT_EQ(pixelsOf(p, secondAtom, Magenta), 0);
+    EXPECT_GT(pixelsOf(p, p.shpOP[1], Red), 300);
+    next(p);
+    EXPECT_EQ(currentName(), following(8));
 }
