@@ -52,7 +52,8 @@ TEST_F(BETutPages1, EveryPageHasItsCaptionAndItsButtonsLeadBackOnAndHome)
         const QString name = QStringLiteral("frmBETut%1").arg(n);
         if (!Pages::isRegistered(name))
             continue;
-        const QString back = n == 1 ? QStringLiteral("MainMenu") : QStringLiteral("frmBETut%1").arg(n - 1);
+        const QString before = QStringLiteral("frmBETut%1").arg(n - 1);
+        const QString back = Pages::isRegistered(before) ? before : QStringLiteral("MainMenu");
         const QString on = QStringLiteral("frmBETut%1").arg(n + 1);
         const QString skip = Pages::isRegistered(on) ? on : QStringLiteral("MainMenu");
         for (int button = 0; button < 3; ++button) {
