@@ -124,6 +124,8 @@ void joinFormula(const std::vector<Label*>& labels, int mode)
     }
 }
 
+double captionWidth(const Label& label) { return widthTwips(label); }
+
 Shape& rowBox(Shape& box, double left, double top, Colour fill)
 {
     return design::box(box, {left, top, 7815, 855, fill, fill});

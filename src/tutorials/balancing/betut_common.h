@@ -54,6 +54,9 @@ void layFormulaCentred(const std::vector<Label*>& labels, const std::vector<Scri
 // right edge), each label measured in its own font; Tops stay.
 void joinFormula(const std::vector<Label*>& labels, int mode = 2);
 
+// The width of a label's caption in its own font, in twips.
+double captionWidth(const Label& label);
+
 // The table: a row box (filled, 7815 x 855), a symbol or count label (30 pt,
 // 975 wide, centred), and a typed cell over a count label.
 Shape& rowBox(Shape& box, double left, double top, Colour fill);
