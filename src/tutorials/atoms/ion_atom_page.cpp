@@ -17,8 +17,6 @@ namespace {
 
 constexpr Colour kQuestionGreen = 0x80FF80;
 constexpr Colour kRuleBoxFill = 0xFFC0C0;
-constexpr Colour kNumberBoxBack = 0x80C0FF;
-constexpr Colour kSubmitBack = 0x80FFFF;
 constexpr double kRowPicture = 375;
 constexpr double kRowPitch = 480;
 constexpr double kRowLeft = 7300;
@@ -46,9 +44,11 @@ Clue magicNumbersClue(int overSize)
                 overSize);
 }
 
-void placeNucleus(Image& image, Place c, double size)
+void placeNucleus(Image& image, Place c, const char* nucleus, double size)
 {
-    design::picture(image, {"ions/nucleus.svg", c.x - size / 2, c.y - size / 2, size, size});
+    // The row's file is read while it is built, so a temporary name serves.
+    const QByteArray file = "nuclei/" + QByteArray(nucleus);
+    design::picture(image, {file.constData(), c.x - size / 2, c.y - size / 2, size, size});
 }
 
 void placeShell(Image& image, Place c, int shell)
@@ -70,12 +70,7 @@ void placeRing(ControlArray<Image>& electrons, int first, Place c, int shell, in
 
 void styleClueBox(Shape& box, double left, double top, double width, double height)
 {
-    box.setShape(ShapeKind::RoundedRectangle);
-    box.setFillStyle(0);
-    box.setFillColor(kRuleBoxFill);
-    box.setBorderColor(kRuleBoxFill);
-    box.Move(left, top, width, height);
-    box.setVisible(false);
+    design::box(box, {left, top, width, height, kRuleBoxFill, kRuleBoxFill, ShapeKind::RoundedRectangle});
 }
 
 void showClue(const Clue& clue, const Shape* marker)
@@ -111,7 +106,6 @@ IonAtomPage::IonAtomPage(const char* name, bool pixels)
     tmrElectron.Tick = [this] { tmrElectron_Timer(); };
     tmrDelete.Tick = [this] { tmrDelete_Timer(); };
     cmdSubmit.Click = [this] { cmdSubmit_Click(); };
-    txtNumberGuess.KeyPress = [this](int& key) { txtNumberGuess_KeyPress(key); };
     CmdAnswer.Click = [this](int i) { CmdAnswer_Click(i); };
 
     for (Shape* s : {&ShapeClueBox1, &Shape1, &Shape2, &shpPinkShell})
@@ -142,9 +136,9 @@ void IonAtomPage::designTexts(double sentenceTop, bool withLabel2, bool threeLin
     design::text(Label5, {QString(), 4850, kRowLeft, 7370, 1470});
 }
 
-void IonAtomPage::designAtom(Place c, int shells, double start2, double start3)
+void IonAtomPage::designAtom(Place c, int shells, const char* nucleus, double start2, double start3)
 {
-    placeNucleus(imgNucleus, c);
+    placeNucleus(imgNucleus, c, nucleus);
     placeShell(imgShell1, c, 1);
     placeShell(imgShell2, c, 2);
     placeRing(imgElectron1, 0, c, 1, 2, 90);
@@ -160,31 +154,19 @@ void IonAtomPage::designAtom(Place c, int shells, double start2, double start3)
 void IonAtomPage::designAnswers(const QStringList& textChoices, double textPoints, bool prototypes)
 {
     prototypes_ = prototypes;
-    txtNumberGuess.setFont(palette::times(48));
-    txtNumberGuess.setBackColor(kNumberBoxBack);
-    txtNumberGuess.setAlignment(2);
-    txtNumberGuess.Move(8700, 4850, 1300, 960);
-    txtNumberGuess.setVisible(false);
-    styleButton(cmdSubmit, QStringLiteral("Submit answer"), kSubmitBack, 14.25, 1815, 960);
-    cmdSubmit.Move(10200, 4850);
-    cmdSubmit.setVisible(false);
-    design::text(lblPraise, {QString(), 5900, kRowLeft, 7370, 975, Alignment::Center, palette::Orange});
-
-    auto yesNo = [](CommandButton& b, int i) {
-        styleButton(b, i == 0 ? QStringLiteral("yes") : QStringLiteral("no"), palette::Yellow, 24, 1935, 855);
-        b.Move(i == 0 ? 8300 : 10735, 4850);
-        b.setVisible(false);
-    };
+    design::numberBox(txtNumberGuess, {8700, 4850, 1300, 960, 48});
+    design::submitButton(cmdSubmit, {10200, 4850, 1815, 960});
+    design::praise(lblPraise, {kRowLeft, 5900, 7370});
     for (int i = 0; i < 2; ++i) {
+        const design::Button yesNo{i == 0 ? QStringLiteral("yes") : QStringLiteral("no"), i == 0 ? 8300.0 : 10735.0,
+                                   4850, 1935, 855, palette::Yellow, 24};
         if (prototypes) {
-            yesNo(CmdAnswerYN.add(i), i);
-            CommandButton& t = CmdAnswerText.add(i);
-            styleButton(t, textChoices.value(i), palette::Yellow, textPoints, 6970, 855);
-            t.Move(7500, 3500 + i * 1000);
-            t.setVisible(false);
+            design::button(CmdAnswerYN.add(i), yesNo);
+            design::button(CmdAnswerText.add(i),
+                           {textChoices.value(i), 7500, 3500 + i * 1000.0, 6970, 855, palette::Yellow, textPoints});
             CmdAnswer.add(i).setVisible(false);
         } else {
-            yesNo(CmdAnswer.add(i), i);
+            design::button(CmdAnswer.add(i), yesNo);
         }
     }
 }
@@ -252,9 +234,9 @@ void IonAtomPage::designOutline(const Outline& o, int lineWidth, Image& pinkShel
 
 void IonAtomPage::designMarkers()
 {
-    Shape1.Move(8700, 3450, 1300, 960);
-    Shape2.Move(10200, 3450, 1815, 960);
-    ShapeClueBox1.Move(600, 3000, 6600, 4200);
+    design::placeholder(Shape1, 8700, 3450, 1300, 960);
+    design::placeholder(Shape2, 10200, 3450, 1815, 960);
+    design::placeholder(ShapeClueBox1, 600, 3000, 6600, 4200);
 }
 
 void IonAtomPage::finishDesign()
@@ -320,8 +302,6 @@ void IonAtomPage::CmdAnswer_Click(int index)
     }
     showClue(*book_.clue(StepCount), &ShapeClueBox1);
 }
-
-void IonAtomPage::txtNumberGuess_KeyPress(int& key) { key = FilterNumberKey(key, 2, txtNumberGuess.Text()); }
 
 // ---- Steps ----
 

@@ -23,11 +23,12 @@ namespace makeions {
 // is 2 n times as wide.
 inline constexpr double kShellGap = 750;
 inline constexpr double kElectronSize = 255;
-inline constexpr double kNucleusSize = 660;
+inline constexpr double kNucleusSize = 960;
 
 // Places a nucleus, a shell picture or the electrons of one ring around an
 // atom centred on (cx, cy), in twips at design.
-void placeNucleus(forms::Image& image, Place centre, double size = kNucleusSize);
+// Nuclei are the pictures of assets/nuclei/ ("11p12n.svg").
+void placeNucleus(forms::Image& image, Place centre, const char* nucleus, double size = kNucleusSize);
 void placeShell(forms::Image& image, Place centre, int shell);
 // Elements first .. first + count - 1 of the array, around ring `shell`,
 // the first at startDegrees.
@@ -133,7 +134,6 @@ public:
     void Form_Load() override;
     virtual void cmdSubmit_Click();
     virtual void CmdAnswer_Click(int index);
-    void txtNumberGuess_KeyPress(int& key);
     void tmrMove_Timer();
     void tmrProton_Timer();
     void tmrElectron_Timer();
@@ -148,8 +148,9 @@ protected:
     void designTexts(double sentenceTop, bool withLabel2, bool threeLines = false);
     // The atom: nucleus, shells 1 to `shells` and their electrons (2, 8, 8
     // around rings 1 to 3), all hidden.
-    void designAtom(Place centre, int shells, double start2 = 22.5, double start3 = -22.5);
-    // Number box, its submit button and praise; yes/no and text-choice
+    void designAtom(Place centre, int shells, const char* nucleus, double start2 = 22.5, double start3 = -22.5);
+    // Number box (its keys filtered to two digits), its submit button and
+    // praise; yes/no and text-choice
     // buttons (prototypes when `prototypes`, else CmdAnswer itself).
     void designAnswers(const QStringList& textChoices, double textPoints, bool prototypes);
     // Rows of protons and electrons in lines of at most ten (one line of

@@ -14,7 +14,7 @@ frmMakeIon10::frmMakeIon10()
     : IonAtomPage("frmMakeIon10", true)
 {
     designTexts(1710, true);
-    designAtom({3900, 6000}, 3);
+    designAtom({3900, 6000}, 3, "17p18n.svg");
     // A second copy of the 3rd shell stays when the outline takes the first.
     placeShell(imgShell3.add(1), {3900, 6000}, 3);
     designAnswers({QStringLiteral("give its outer 7 electrons away"), QStringLiteral("receive one extra electron")},

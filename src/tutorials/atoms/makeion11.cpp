@@ -18,7 +18,7 @@ frmMakeIon11::frmMakeIon11()
 {
     designTexts(975, false, true);
     Label3[1].setForeColor(palette::Yellow);
-    designAtom(kCentre, 4);
+    designAtom(kCentre, 4, "20p20n.svg");
     // The two 4th-shell electrons are one picture, in the shell's upper
     // right quarter.
     design::picture(imgElectron4, {"ions/two_electrons_shell4.svg", kCentre.x + 1372.5, kCentre.y - 2725.6,

@@ -24,7 +24,7 @@ frmMakeIon12::frmMakeIon12()
     Label3[1].setForeColor(palette::Yellow);
     // Electrons 2 and 3 of the 2nd shell stand in its lower right quarter,
     // where the two arriving electrons will go.
-    designAtom(kCentre, 2, 202.5);
+    designAtom(kCentre, 2, "8p8n.svg", 202.5);
     design::picture(Image1, {"ions/two_electrons_shell2.svg", kCentre.x + 446.5, kCentre.y + 446.5, 1066.8, 1066.8});
     designAnswers({QStringLiteral("give 6 electrons away"), QStringLiteral("receive 2 extra electrons")}, 24, true);
     // The number box stands beside the question all along.

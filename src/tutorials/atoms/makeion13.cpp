@@ -22,7 +22,7 @@ frmMakeIon13::frmMakeIon13()
     designTexts(975, false);
     Label1.setForeColor(0x80FF80);
     Label3[1].setForeColor(palette::Yellow);
-    designAtom(kCentre, 3);
+    designAtom(kCentre, 3, "13p14n.svg");
     // The three outer electrons, one picture across the top of the atom.
     design::picture(Image1, {"ions/three_electrons_shell3.svg", kCentre.x - 970.4, kCentre.y - 2241.8, 3184.0,
                              1526.4});

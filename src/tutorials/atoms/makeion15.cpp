@@ -63,21 +63,14 @@ frmMakeIon15::frmMakeIon15()
     const Place e = ringPlaces(kCentre, kShellGap, 1, 45, kElectronSize)[0];
     design::picture(imgElectron1, {"atoms/electron.svg", e.x, e.y, kElectronSize, kElectronSize});
 
-    txtNumberGuess.setFont(palette::times(48));
-    txtNumberGuess.setBackColor(0x80C0FF);
-    txtNumberGuess.setAlignment(2);
-    txtNumberGuess.Move(8700, 5750, 1300, 960);
-    txtNumberGuess.setVisible(false);
-    styleButton(cmdSubmit, QStringLiteral("Submit answer"), 0x80FFFF, 14.25, 1815, 960);
-    cmdSubmit.Move(10200, 5750);
-    cmdSubmit.setVisible(false);
-    design::text(lblPraise, {QString(), 6900, 7300, 7370, 975, Alignment::Center, palette::Orange});
+    design::numberBox(txtNumberGuess, {8700, 5750, 1300, 960, 48});
+    design::submitButton(cmdSubmit, {10200, 5750, 1815, 960});
+    design::praise(lblPraise, {7300, 6900, 7370});
 
     tmrMove.setInterval(50);
     tmrMove.setEnabled(false);
     tmrMove.Tick = [this] { tmrMove_Timer(); };
     cmdSubmit.Click = [this] { cmdSubmit_Click(); };
-    txtNumberGuess.KeyPress = [this](int& key) { key = FilterNumberKey(key, 2, txtNumberGuess.Text()); };
 
     questions_.number(kElectronStep, 1,
                       clue({"", "How many ", "negative electrons", "are needed to cancel", "ONE", "positive proton?",

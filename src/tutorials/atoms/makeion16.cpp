@@ -41,21 +41,16 @@ frmMakeIon16::frmMakeIon16()
     design::text(Label5, {QStringLiteral("Instead, they combine with other elements by a different method called "
                                          "'COVALENT BONDING'"),
                           2560, {}, {}, 1470});
-    for (int i = 0; i < 2; ++i) {
-        CommandButton& b = CmdAnswer.add(i);
-        styleButton(b, i == 0 ? QStringLiteral("receive 4 electrons") : QStringLiteral("give away 4 electrons"),
-                    palette::Yellow, 24, 5775, 735);
-        b.Move(i == 0 ? 600 : 6675, 3330);
-        b.setVisible(false);
-    }
-    design::text(lblPraise, {QString(), 4100, {}, {}, 975, Alignment::Center, palette::Orange});
+    design::buttons(CmdAnswer, {{QStringLiteral("receive 4 electrons"), 600, 3330, 5775, 735, palette::Yellow, 24},
+                                {QStringLiteral("give away 4 electrons"), 6675, 3330, 5775, 735, palette::Yellow, 24}});
+    design::praise(lblPraise, {5107, 4100});
 
     // Carbon on the left (2, 4), silicon on the right (2, 8, 4).
-    placeNucleus(imgNucleus.add(0), kCarbon);
+    placeNucleus(imgNucleus.add(0), kCarbon, "6p6n.svg", 800);
     placeShell(imgShell2, kCarbon, 2);
     placeRing(imgElectron1, 2, kCarbon, 1, 2, 90, kSmallElectron);
     placeRing(imgElectron2, 8, kCarbon, 2, 4, 45, kSmallElectron);
-    placeNucleus(imgNucleus.add(1), kSilicon);
+    placeNucleus(imgNucleus.add(1), kSilicon, "14p14n.svg");
     placeShell(imgShell3.add(1), kSilicon, 3);
     placeRing(imgElectron1, 0, kSilicon, 1, 2, 90, kSmallElectron);
     placeRing(imgElectron2, 0, kSilicon, 2, 8, 22.5, kSmallElectron);

@@ -14,7 +14,7 @@ frmMakeIon9::frmMakeIon9()
     : IonAtomPage("frmMakeIon9", false)
 {
     designTexts(1710, true);
-    designAtom({3900, 6000}, 3);
+    designAtom({3900, 6000}, 3, "11p12n.svg");
     designAnswers({}, 0, false);
     designRows(11, 10, {11, 10, 10}, true);
     designSymbol(QStringLiteral("Na"), QStringLiteral("+"), palette::Yellow, 72, 12700, 6700);
