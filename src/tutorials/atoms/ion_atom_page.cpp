@@ -22,8 +22,6 @@ constexpr double kRowPitch = 480;
 constexpr double kRowLeft = 7300;
 constexpr double kRowTop = 6900;
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
 } // namespace
 
 // ---- Pictures of atoms ----
@@ -71,16 +69,6 @@ void placeRing(ControlArray<Image>& electrons, int first, Place c, int shell, in
 void styleClueBox(Shape& box, double left, double top, double width, double height)
 {
     design::box(box, {left, top, width, height, kRuleBoxFill, kRuleBoxFill, ShapeKind::RoundedRectangle});
-}
-
-void showClue(const Clue& clue, const Shape* marker)
-{
-    const auto& l = clue.lines;
-    if (clue.overSize > 0 && marker)
-        ShowHelpBoxOver(q(l[0]), q(l[1]), q(l[2]), q(l[3]), q(l[4]), q(l[5]), q(l[6]), q(l[7]), *marker,
-                        clue.overSize);
-    else
-        ShowHelpBox(l);
 }
 
 // ---- The page ----
@@ -262,46 +250,17 @@ void IonAtomPage::Form_Load()
 
 void IonAtomPage::number(int step, long long answer, Clue clue, std::function<void()> effect)
 {
-    book_.number(step, answer, std::move(clue));
-    effects_[step] = std::move(effect);
+    questions_.number(step, answer, std::move(clue), std::move(effect));
 }
 
 void IonAtomPage::buttons(int step, int right, Clue clue, std::function<void()> effect)
 {
-    book_.buttons(step, right, std::move(clue));
-    effects_[step] = std::move(effect);
+    questions_.buttons(step, right, std::move(clue), std::move(effect));
 }
 
-void IonAtomPage::cmdSubmit_Click()
-{
-    const Verdict v = book_.judgeNumber(StepCount, txtNumberGuess.Text().toStdString());
-    if (v == Verdict::NotAsked)
-        return;
-    if (v == Verdict::Right) {
-        if (auto& e = effects_[StepCount])
-            e();
-        PraiseNumberAnswer(*this);
-        return;
-    }
-    txtNumberGuess.SetFocus();
-    showClue(*book_.clue(StepCount), &ShapeClueBox1);
-}
+void IonAtomPage::cmdSubmit_Click() { questions_.submit(*this, StepCount, txtNumberGuess, &ShapeClueBox1); }
 
-void IonAtomPage::CmdAnswer_Click(int index)
-{
-    const Verdict v = book_.judgeButton(StepCount, index);
-    if (v == Verdict::NotAsked)
-        return;
-    if (v == Verdict::Right) {
-        lblPraise.setCaption(RandomPraise());
-        lblPraise.setVisible(true);
-        if (auto& e = effects_[StepCount])
-            e();
-        MarkAnswerButtons(*this, index);
-        return;
-    }
-    showClue(*book_.clue(StepCount), &ShapeClueBox1);
-}
+void IonAtomPage::CmdAnswer_Click(int index) { questions_.choose(*this, StepCount, index, &ShapeClueBox1); }
 
 // ---- Steps ----
 

@@ -16,6 +16,7 @@
 
 #include "shell/stepped_page.h"
 #include "tutorials/atoms/ion_atom_logic.h"
+#include "tutorials/atoms/ion_questions.h"
 
 namespace makeions {
 
@@ -42,9 +43,6 @@ Clue magicNumbersClue(int overSize = 0);
 // A clue box's rounded light-blue rectangle.
 void styleClueBox(forms::Shape& box, double left, double top, double width, double height);
 
-// Opens a clue: the standard help box, or the box laid over the page's
-// marker shape at the clue's size.
-void showClue(const Clue& clue, const forms::Shape* marker);
 
 // The three rows of a reveal-and-remove count: how many protons and
 // electrons show, how many pairs go.
@@ -139,7 +137,7 @@ public:
     void tmrElectron_Timer();
     void tmrDelete_Timer();
 
-    const QuestionBook& questions() const { return book_; }
+    const QuestionBook& questions() const { return questions_.book(); }
 
 protected:
     // ---- Design, in the constructor ----
@@ -208,8 +206,7 @@ private:
     void revealNext(forms::ControlArray<forms::Image>& row, RowTicker& ticker, forms::Timer& timer);
     void removeNext();
 
-    QuestionBook book_;
-    std::map<int, std::function<void()>> effects_;
+    PageQuestions questions_;
     RowCounts counts_;
     RowTicker protons_, electrons_, pairs_;
     bool pinkAtSlideEnd_ = false;

@@ -74,22 +74,15 @@ frmMakeIon15::frmMakeIon15()
 
     questions_.number(kElectronStep, 1,
                       clue({"", "How many ", "negative electrons", "are needed to cancel", "ONE", "positive proton?",
-                            "", ""}));
+                            "", ""}),
+                      [this] {
+                          ImgShell1.setVisible(true);
+                          imgElectron1.setVisible(true);
+                      });
     setScaleMode(ScaleMode::Pixels);
 }
 
-void frmMakeIon15::cmdSubmit_Click()
-{
-    const Verdict v = questions_.judgeNumber(StepCount, txtNumberGuess.Text().toStdString());
-    if (v == Verdict::Right) {
-        ImgShell1.setVisible(true);
-        imgElectron1.setVisible(true);
-        PraiseNumberAnswer(*this);
-    } else if (v == Verdict::Wrong) {
-        txtNumberGuess.SetFocus();
-        showClue(*questions_.clue(StepCount), nullptr);
-    }
-}
+void frmMakeIon15::cmdSubmit_Click() { questions_.submit(*this, StepCount, txtNumberGuess); }
 
 void frmMakeIon15::tmrMove_Timer() { SlideStep(imgElectron1, tmrMove); }
 

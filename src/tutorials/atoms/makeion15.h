@@ -3,7 +3,7 @@
 #pragma once
 
 #include "shell/stepped_page.h"
-#include "tutorials/atoms/ion_atom_logic.h"
+#include "tutorials/atoms/ion_questions.h"
 
 class frmMakeIon15 : public SteppedPage {
 public:
@@ -31,5 +31,5 @@ public:
     static constexpr int kElectronStep = 2;
 
 private:
-    makeions::QuestionBook questions_;
+    makeions::PageQuestions questions_;
 };
