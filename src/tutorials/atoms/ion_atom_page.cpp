@@ -26,22 +26,6 @@ constexpr double kRowTop = 6900;
 
 // ---- Pictures of atoms ----
 
-Clue clue(const std::array<const char*, 8>& lines, int overSize)
-{
-    Clue c;
-    for (std::size_t i = 0; i < 8; ++i)
-        c.lines[i] = lines[i];
-    c.overSize = overSize;
-    return c;
-}
-
-Clue magicNumbersClue(int overSize)
-{
-    return clue({"", "Remember the magic", "electron numbers :", "", "2 (in the first shell)",
-                 "8 (in the second shell)", "8 (in the third shell)", ""},
-                overSize);
-}
-
 void placeNucleus(Image& image, Place c, const char* nucleus, double size)
 {
     // The row's file is read while it is built, so a temporary name serves.

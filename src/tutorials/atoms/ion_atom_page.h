@@ -35,11 +35,6 @@ void placeShell(forms::Image& image, Place centre, int shell);
 // the first at startDegrees.
 void placeRing(forms::ControlArray<forms::Image>& electrons, int first, Place centre, int shell, int count,
                double startDegrees, double size = kElectronSize);
-// A clue of eight lines ("" for an empty one); overSize > 0 lays the box
-// over the page's marker at that size.
-Clue clue(const std::array<const char*, 8>& lines, int overSize = 0);
-// Remember the magic electron numbers: 2, 8, 8.
-Clue magicNumbersClue(int overSize = 0);
 // A clue box's rounded light-blue rectangle.
 void styleClueBox(forms::Shape& box, double left, double top, double width, double height);
 

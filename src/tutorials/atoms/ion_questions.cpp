@@ -7,6 +7,22 @@ using namespace forms;
 
 namespace makeions {
 
+Clue clue(const std::array<const char*, 8>& lines, int overSize)
+{
+    Clue c;
+    for (std::size_t i = 0; i < 8; ++i)
+        c.lines[i] = lines[i];
+    c.overSize = overSize;
+    return c;
+}
+
+Clue magicNumbersClue(int overSize)
+{
+    return clue({"", "Remember the magic", "electron numbers :", "", "2 (in the first shell)",
+                 "8 (in the second shell)", "8 (in the third shell)", ""},
+                overSize);
+}
+
 void showClue(const Clue& clue, const Shape* marker)
 {
     const auto& l = clue.lines;

@@ -16,6 +16,12 @@ namespace makeions {
 // shape at the clue's size.
 void showClue(const Clue& clue, const forms::Shape* marker);
 
+// A clue of eight lines ("" for an empty one); overSize > 0 lays the box
+// over the page's marker at that size.
+Clue clue(const std::array<const char*, 8>& lines, int overSize = 0);
+// Remember the magic electron numbers: 2, 8, 8.
+Clue magicNumbersClue(int overSize = 0);
+
 class PageQuestions {
 public:
     void number(int step, long long answer, Clue clue, std::function<void()> effect = {});
