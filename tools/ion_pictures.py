@@ -114,11 +114,11 @@ def arrow(name, down):
             f'<stop offset="0" stop-color="{"#ffe14d" if down else "#ff3020"}"/>'
             f'<stop offset="1" stop-color="{"#ff3020" if down else "#ffe14d"}"/></linearGradient></defs>')
     if down:
-        d = "M30 0 H70 V300 H100 L50 400 L0 300 H30 Z"
+        d = "M30 0 H70 V500 H100 L50 600 L0 500 H30 Z"
     else:
-        d = "M50 0 L100 100 H70 V400 H30 V100 H0 Z"
+        d = "M50 0 L100 100 H70 V600 H30 V100 H0 Z"
     body += f'<path d="{d}" fill="url(#g)" stroke="#ffffff" stroke-width="6" stroke-linejoin="round"/>'
     write(name, f"an arrow pointing {'down' if down else 'up'}, pale at its tail and red at its head",
-          (-4, -4, 108, 408), body)
+          (-4, -4, 108, 608), body)
 arrow("arrow_down.svg", True)
 arrow("arrow_up.svg", False)
