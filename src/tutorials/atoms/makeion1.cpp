@@ -1,0 +1,12 @@
+#include "tutorials/atoms/makeion1.h"
+
+#include "forms/pages.h"
+#include "tutorials/atoms/makeion_chain.h"
+
+REGISTER_PAGE(frmMakeIon1);
+
+frmMakeIon1::frmMakeIon1()
+    : TitlePage(makeIonChain(), "frmMakeIon1", QStringLiteral("Making Ions"),
+                QStringLiteral("(how atoms can form ions)"))
+{
+}
