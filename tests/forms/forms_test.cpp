@@ -274,7 +274,9 @@ TEST_F(FormsTest, TimersStopAtUnload)
     p.tick.Tick = [&] { ++ticks; };
     p.tick.setInterval(10);
     p.tick.setEnabled(true);
-    QTest::qWait(60);
+    // A loaded machine may be slow to deliver the first tick.
+    for (int waited = 0; ticks == 0 && waited < 3000; waited += 20)
+        QTest::qWait(20);
     EXPECT_GT(ticks, 0);
     p.Unload();
     int atUnload = ticks;

@@ -361,6 +361,10 @@ TEST_F(AtomsPages10To15, Page14SweepsNumbersThenSymbolsAcrossTheTable)
     EXPECT_EQ(p.LabelClue[0].Caption(), QStringLiteral("These numbers are the atomic numbers of the elements."));
     EXPECT_TRUE(p.TimerAppearNumbers.Enabled());
     EXPECT_EQ(p.TimerAppearNumbers.Interval(), 10);
+    // The test gives the ticks itself: the real timers must not add theirs
+    // while events are processed, however slow the machine.
+    p.TimerAppearNumbers.setInterval(3600000);
+    p.TimerAppearSymbols.setInterval(3600000);
     for (int k = 0; k < 50; ++k)
         p.TimerAppearNumbers_Timer();
     EXPECT_EQ(p.LabelPTBox[50].ForeColor(), Yellow);
