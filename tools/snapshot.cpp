@@ -17,6 +17,8 @@
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <memory>
+#include <random>
 
 #include "forms/form.h"
 #include "forms/host.h"
@@ -86,7 +88,10 @@ int main(int argc, char** argv)
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     SetBeepHook([] {});
     Pages::setEndHook([] {});
-    RandomizeWith(20261221);
+    // The same picture on every run: pages that reseed from the clock draw
+    // from a fixed sequence instead.
+    auto draws = std::make_shared<std::mt19937_64>(20261221);
+    SetRandomSource([draws] { return double((*draws)() >> 11) * 0x1.0p-53; });
     Host::instance().show();
 
     if (!Pages::isRegistered(page)) {
