@@ -1,27 +1,16 @@
 #include "forms/surface.h"
 
-#include <QGuiApplication>
 #include <QPainter>
-#include <QScreen>
+#include <QRegion>
 #include <vector>
 
 namespace forms {
 
-namespace {
-
-QSize screenPx()
-{
-    QScreen* s = QGuiApplication::primaryScreen();
-    return s ? s->geometry().size() : QSize(1920, 1080);
-}
-
-} // namespace
-
 Surface::Surface() { font_ = Font(QStringLiteral("Times New Roman"), 12); }
 
-void Surface::ensureLayers() const
+void Surface::ensureLayers()
 {
-    QSize want = screenPx().expandedTo(surfaceSizePx());
+    const QSize want = surfaceSizePx().expandedTo(persistent_.size()).expandedTo(QSize(1, 1));
     if (persistent_.size() == want)
         return;
     auto grow = [&](QImage& img) {
@@ -29,9 +18,10 @@ void Surface::ensureLayers() const
         n.fill(Qt::transparent);
         if (!img.isNull()) {
             QPainter p(&n);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
             p.drawImage(0, 0, img);
         }
-        img = n;
+        img = std::move(n);
     };
     grow(persistent_);
     grow(transient_);
@@ -41,6 +31,16 @@ QImage& Surface::target()
 {
     ensureLayers();
     return autoRedraw_ ? persistent_ : transient_;
+}
+
+void Surface::drew(const QRectF& px)
+{
+    const QRect r = px.toAlignedRect().intersected(QRect(QPoint(0, 0), persistent_.size()));
+    if (r.isEmpty())
+        return;
+    QRect& drawn = autoRedraw_ ? drawnPersistent_ : drawnTransient_;
+    drawn |= r;
+    surfaceChanged(r);
 }
 
 void Surface::setScaleMode(ScaleMode m)
@@ -58,13 +58,22 @@ double Surface::ScaleHeight() const { return surfaceSizePx().height() * unitsPer
 
 void Surface::Cls()
 {
-    ensureLayers();
-    transient_.fill(Qt::transparent);
-    if (autoRedraw_)
-        persistent_.fill(Qt::transparent);
     CurrentX = 0;
     CurrentY = 0;
-    surfaceChanged();
+    // Only what was drawn needs clearing and repainting; a surface never
+    // drawn on has nothing to clear.
+    QRect cleared = drawnTransient_;
+    if (!drawnTransient_.isEmpty())
+        transient_.fill(Qt::transparent);
+    drawnTransient_ = QRect();
+    if (autoRedraw_) {
+        cleared |= drawnPersistent_;
+        if (!drawnPersistent_.isEmpty())
+            persistent_.fill(Qt::transparent);
+        drawnPersistent_ = QRect();
+    }
+    if (!cleared.isEmpty())
+        surfaceChanged(cleared);
 }
 
 double Surface::TextWidth(const QString& text) const
@@ -81,19 +90,23 @@ void Surface::Print(const QString& text, bool newLine)
 {
     QImage& img = target();
     QPainter p(&img);
-    QFont qf = font_.toQFont();
-    p.setFont(qf);
+    const FontMetrics& fm = fontMetrics(font_);
+    p.setFont(fm.font);
     p.setPen(toQColor(foreColor_));
-    QFontMetricsF m(qf);
+    const QFontMetricsF& m = fm.metrics;
     const QStringList lines = splitLines(text);
+    QRectF touched;
     for (int i = 0; i < lines.size(); ++i) {
         const QString& line = lines[i];
         double x = toPx(CurrentX), y = toPx(CurrentY);
         double w = m.horizontalAdvance(line);
-        double h = lineHeightPx(font_);
+        double h = fm.lineHeight;
         if (!fontTransparent_)
             p.fillRect(QRectF(x, y, w, h), toQColor(surfaceBackColor()));
-        p.drawText(QPointF(x, y + m.ascent()), line);
+        p.drawText(QPointF(x, y + fm.ascent), line);
+        // Glyphs may reach past their advance (italics, overhangs) and below
+        // the line: a margin of half a line holds them.
+        touched |= QRectF(x, y, w, h).adjusted(-h / 2, -1, h / 2, h / 2);
         bool last = i == lines.size() - 1;
         if (last && !newLine) {
             CurrentX += w * unitsPerPixel(scaleMode_);
@@ -102,7 +115,8 @@ void Surface::Print(const QString& text, bool newLine)
             CurrentY += h * unitsPerPixel(scaleMode_);
         }
     }
-    surfaceChanged();
+    p.end();
+    drew(touched);
 }
 
 void Surface::setupPen(QPainter& p, Colour c) const
@@ -144,7 +158,8 @@ void Surface::Line(double x1, double y1, double x2, double y2, Colour c, BoxStyl
     }
     CurrentX = x2;
     CurrentY = y2;
-    surfaceChanged();
+    p.end();
+    drew(penBounds(QRectF(a, b).normalized()));
 }
 
 void Surface::LineTo(double x2, double y2, Colour c, BoxStyle box)
@@ -188,7 +203,8 @@ void Surface::Circle(double x, double y, double radius, Colour c, double start, 
     }
     CurrentX = x;
     CurrentY = y;
-    surfaceChanged();
+    p.end();
+    drew(penBounds(r));
 }
 
 void Surface::PSet(double x, double y, Colour c)
@@ -199,23 +215,24 @@ void Surface::PSet(double x, double y, Colour c)
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, false);
     int px = int(std::floor(toPx(x))), py = int(std::floor(toPx(y)));
-    if (drawWidth_ <= 1)
-        p.fillRect(px, py, 1, 1, toQColor(c));
-    else
-        p.fillRect(px - drawWidth_ / 2, py - drawWidth_ / 2, drawWidth_, drawWidth_, toQColor(c));
+    const QRect dot = drawWidth_ <= 1 ? QRect(px, py, 1, 1)
+                                      : QRect(px - drawWidth_ / 2, py - drawWidth_ / 2, drawWidth_, drawWidth_);
+    p.fillRect(dot, toQColor(c));
     CurrentX = x;
     CurrentY = y;
-    surfaceChanged();
+    p.end();
+    drew(dot);
 }
 
 QImage Surface::composed() const
 {
-    ensureLayers();
-    QImage out(persistent_.size(), QImage::Format_RGB32);
+    QImage out(surfaceSizePx().expandedTo(persistent_.size()).expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     out.fill(toQColor(surfaceBackColor()));
-    QPainter p(&out);
-    p.drawImage(0, 0, persistent_);
-    p.drawImage(0, 0, transient_);
+    if (hasLayers()) {
+        QPainter p(&out);
+        p.drawImage(0, 0, persistent_);
+        p.drawImage(0, 0, transient_);
+    }
     return out;
 }
 
@@ -228,11 +245,17 @@ Colour Surface::Point(double x, double y) const
     return fromRgb(img.pixel(px, py));
 }
 
-void Surface::paintLayers(QPainter& p, const QRect& clip) const
+void Surface::paintLayers(QPainter& p, const QRegion& region) const
 {
-    ensureLayers();
-    p.drawImage(clip, persistent_, clip);
-    p.drawImage(clip, transient_, clip);
+    if (!hasLayers())
+        return;
+    // Only where something was drawn: the rest of each layer is clear.
+    const QRegion onPersistent = region.intersected(drawnPersistent_);
+    const QRegion onTransient = region.intersected(drawnTransient_);
+    for (const QRect& r : onPersistent)
+        p.drawImage(r, persistent_, r);
+    for (const QRect& r : onTransient)
+        p.drawImage(r, transient_, r);
 }
 
 void Surface::FloodFill(int xPx, int yPx, Colour boundary)
@@ -254,6 +277,7 @@ void Surface::FloodFill(int xPx, int yPx, Colour boundary)
     std::vector<QPoint> stack{QPoint(xPx, yPx)};
     const int w = view.width();
     std::vector<unsigned char> visited(size_t(w) * view.height(), 0);
+    QRect filled;
     auto done = [&](int x, int y) { return visited[size_t(y) * w + x] || isEdge(x, y); };
     while (!stack.empty()) {
         QPoint pt = stack.back();
@@ -270,6 +294,7 @@ void Surface::FloodFill(int xPx, int yPx, Colour boundary)
             visited[size_t(y) * w + i] = 1;
             img.setPixel(i, y, fill);
         }
+        filled |= QRect(l, y, r - l + 1, 1);
         for (int ny : {y - 1, y + 1}) {
             if (ny < bounds.top() || ny > bounds.bottom())
                 continue;
@@ -282,7 +307,7 @@ void Surface::FloodFill(int xPx, int yPx, Colour boundary)
             }
         }
     }
-    surfaceChanged();
+    drew(filled);
 }
 
 } // namespace forms
