@@ -11,8 +11,6 @@
 //   --key enter   press Enter where the focus is
 // Pop-ups standing over the page are rendered with it.
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QKeyEvent>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -23,6 +21,7 @@
 #include "forms/form.h"
 #include "forms/host.h"
 #include "forms/pages.h"
+#include "offscreen_screen.h"
 
 using namespace forms;
 
@@ -35,9 +34,11 @@ int usage()
     return 2;
 }
 
+// Delivers what is pending without letting the pages' timers run by
+// themselves: only --ticks moves them, so a picture repeats exactly.
 void settle()
 {
-    QApplication::processEvents();
+    QApplication::sendPostedEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -70,19 +71,9 @@ int main(int argc, char** argv)
     if (out.isEmpty())
         out = page + QStringLiteral(".png");
 
-    // The offscreen platform takes its screen from a file.
     QTemporaryDir dir;
-    QString config = dir.filePath(QStringLiteral("screen.json"));
-    QFile f(config);
-    if (!f.open(QIODevice::WriteOnly))
+    if (!useOffscreenScreen(dir, width, height, true))
         return 1;
-    f.write(QStringLiteral("{\"screens\":[{\"name\":\"s\",\"x\":0,\"y\":0,\"width\":%1,\"height\":%2,"
-                           "\"logicalDpi\":96,\"logicalBaseDpi\":96,\"dpr\":1}]}")
-                .arg(width)
-                .arg(height)
-                .toUtf8());
-    f.close();
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.toLocal8Bit());
 
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
