@@ -264,9 +264,14 @@ void Form::paintEvent(QPaintEvent* e)
     const QRegion& region = e->region();
     QPainter p(this);
     const QColor back = toQColor(backColor_);
-    for (const QRect& r : region)
+    // Rectangle by rectangle, each its own clip: plain fills and copies
+    // instead of blending along the edges of the whole region.
+    for (const QRect& r : region) {
+        p.setClipRect(r);
         p.fillRect(r, back);
-    paintLayers(p, region);
+        paintLayers(p, r);
+    }
+    p.setClipping(false);
     for (Control* c : controls_)
         if (c->isLightweight() && c->Visible() && region.intersects(c->shownBounds()))
             c->paint(p);

@@ -1,5 +1,6 @@
 #include "forms/surface.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QRegion>
 #include <vector>
@@ -103,10 +104,11 @@ void Surface::Print(const QString& text, bool newLine)
         double h = fm.lineHeight;
         if (!fontTransparent_)
             p.fillRect(QRectF(x, y, w, h), toQColor(surfaceBackColor()));
-        p.drawText(QPointF(x, y + fm.ascent), line);
         // Glyphs may reach past their advance (italics, overhangs) and below
         // the line: a margin of half a line holds them.
-        touched |= QRectF(x, y, w, h).adjusted(-h / 2, -1, h / 2, h / 2);
+        const QRectF reach = QRectF(x, y, w, h).adjusted(-h / 2, -1, h / 2, h / 2);
+        drawTextAt(p, fm, QPointF(x, y + fm.ascent), line, reach);
+        touched |= reach;
         bool last = i == lines.size() - 1;
         if (last && !newLine) {
             CurrentX += w * unitsPerPixel(scaleMode_);
@@ -117,6 +119,67 @@ void Surface::Print(const QString& text, bool newLine)
     }
     p.end();
     drew(touched);
+}
+
+namespace {
+
+// Large glyphs are drawn from their outlines every time, which is most of a
+// welcome-page tick. A text printed again in the same font, colour and
+// place within its pixel is taken from a picture of it instead: drawn once
+// onto a clear image and laid over the layer, it blends to the same pixels
+// as drawing it there.
+constexpr int kOutlineGlyphPx = 64;
+constexpr int kKeptTexts = 256;
+
+struct PrintedText {
+    const FontMetrics* font;
+    QString text;
+    QRgb colour;
+    QPointF at; // baseline start inside the picture
+    QSize size;
+    bool operator==(const PrintedText&) const = default;
+};
+
+size_t qHash(const PrintedText& k, size_t seed = 0) noexcept
+{
+    return qHashMulti(seed, k.font, k.text, k.colour, k.at.x(), k.at.y(), k.size.width(), k.size.height());
+}
+
+QHash<PrintedText, QImage>& printedTexts()
+{
+    static QHash<PrintedText, QImage> kept;
+    return kept;
+}
+
+} // namespace
+
+void Surface::drawTextAt(QPainter& p, const FontMetrics& fm, QPointF baseline, const QString& text,
+                         const QRectF& reach) const
+{
+    if (fm.font.pixelSize() < kOutlineGlyphPx || text.trimmed().isEmpty()) {
+        p.drawText(baseline, text);
+        return;
+    }
+    // Whole pixels apart, so the glyphs fall on the same subpixel positions.
+    const QPoint origin(int(std::floor(reach.left())), int(std::floor(reach.top())));
+    const QRect area = reach.toAlignedRect();
+    PrintedText key{&fm, text, p.pen().color().rgba(), baseline - QPointF(origin),
+                    QSize(area.right() - origin.x() + 1, area.bottom() - origin.y() + 1)};
+    auto& kept = printedTexts();
+    auto it = kept.find(key);
+    if (it == kept.end()) {
+        if (kept.size() >= kKeptTexts)
+            kept.clear();
+        QImage img(key.size, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        QPainter ip(&img);
+        ip.setFont(fm.font);
+        ip.setPen(p.pen());
+        ip.drawText(key.at, text);
+        ip.end();
+        it = kept.insert(key, img);
+    }
+    p.drawImage(origin, *it);
 }
 
 void Surface::setupPen(QPainter& p, Colour c) const

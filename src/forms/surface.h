@@ -12,6 +12,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPointF>
 #include <QRect>
 #include <QString>
 #include <cmath>
@@ -116,6 +117,8 @@ private:
     }
     double toPx(double v) const { return v / unitsPerPixel(scaleMode_); }
     void setupPen(QPainter& p, Colour c) const;
+    void drawTextAt(QPainter& p, const FontMetrics& fm, QPointF baseline, const QString& text,
+                    const QRectF& reach) const;
 
     bool autoRedraw_ = false;
     Colour foreColor_ = 0x000000;

@@ -2,6 +2,7 @@
 // drawing layers a page or picture box keeps, and every page looking the same
 // after a run of small repaints as after painting it whole.
 #include <QPaintEvent>
+#include <QPainter>
 #include <QScreen>
 
 #include "support/page_test.h"
@@ -112,6 +113,37 @@ TEST_F(Repaint, ADrawingRepaintsItsOwnBoundsAndLayersAreMadeOnFirstDrawing)
     box.PSet(150, 5, 0xFFFFFF);
     EXPECT_EQ(box.composed().size(), QSize(196, 96));
     EXPECT_EQ(fromRgb(box.composed().pixel(5, 5)), 0xFFFFFFu) << "growing keeps what was drawn";
+}
+
+// Large text is laid over the layer from a picture of it; the pixels must be
+// those of drawing it there directly, on a clear layer and over a drawing.
+TEST_F(Repaint, LargePrintedTextBlendsAsDrawnDirectly)
+{
+    page->setScaleMode(ScaleMode::Pixels);
+    page->setDrawFont(Font(QStringLiteral("Times New Roman"), 72));
+    const FontMetrics& fm = fontMetrics(page->drawFont());
+    QImage expected(page->composed().size(), QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::transparent);
+    QPainter p(&expected);
+    p.setFont(fm.font);
+    p.setPen(QColor(0, 0, 0));
+    p.fillRect(QRect(100, 100, 30, 200), toQColor(0x00FF00));
+    page->Line(100, 100, 129, 299, 0x00FF00, BoxStyle::BF);
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& [x, y, colour] : {std::tuple{100.37, 120.6, 0x0000FFu}, std::tuple{233.9, 151.25, 0xFF00FFu}}) {
+            page->CurrentX = x;
+            page->CurrentY = y;
+            page->setForeColor(colour);
+            page->Print(QStringLiteral("Va"), false);
+            p.setPen(toQColor(colour));
+            p.drawText(QPointF(x, y + fm.ascent), QStringLiteral("Va"));
+        }
+    }
+    p.end();
+    QImage shown(expected.size(), QImage::Format_RGB32);
+    shown.fill(toQColor(page->BackColor()));
+    QPainter(&shown).drawImage(0, 0, expected);
+    EXPECT_EQ(page->composed(), shown);
 }
 
 namespace {
