@@ -214,6 +214,7 @@ int main(int argc, char** argv)
 {
     QElapsedTimer clock;
     clock.start();
+    returnLargeBuffersToTheSystem();
     int width = 1280, height = 1024;
     long xserverPid = 0;
     std::vector<char*> rest{argv[0]};

@@ -3,40 +3,53 @@
 #include <QHash>
 #include <QPainter>
 #include <QRegion>
+#include <cstdlib>
 #include <vector>
 
 namespace forms {
 
 Surface::Surface() { font_ = Font(QStringLiteral("Times New Roman"), 12); }
 
-void Surface::ensureLayers()
+namespace {
+
+// A clear layer whose memory is only touched where something is drawn: the
+// system hands out zeroed pages, and zero is a transparent pixel.
+QImage clearLayer(QSize size)
 {
-    const QSize want = surfaceSizePx().expandedTo(persistent_.size()).expandedTo(QSize(1, 1));
-    if (persistent_.size() == want)
-        return;
-    auto grow = [&](QImage& img) {
-        QImage n(want, QImage::Format_ARGB32_Premultiplied);
-        n.fill(Qt::transparent);
+    const qsizetype bpl = qsizetype(size.width()) * 4;
+    void* data = std::calloc(size_t(bpl) * size_t(size.height()), 1);
+    if (!data) {
+        QImage img(size, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        return img;
+    }
+    return QImage(static_cast<uchar*>(data), size.width(), size.height(), bpl, QImage::Format_ARGB32_Premultiplied,
+                  [](void* d) { std::free(d); }, data);
+}
+
+} // namespace
+
+QImage& Surface::layer(bool persistent)
+{
+    QImage& img = persistent ? persistent_ : transient_;
+    const QSize want = surfaceSizePx().expandedTo(img.size()).expandedTo(QSize(1, 1));
+    if (img.size() != want) {
+        QImage n = clearLayer(want);
         if (!img.isNull()) {
             QPainter p(&n);
             p.setCompositionMode(QPainter::CompositionMode_Source);
             p.drawImage(0, 0, img);
         }
         img = std::move(n);
-    };
-    grow(persistent_);
-    grow(transient_);
+    }
+    return img;
 }
 
-QImage& Surface::target()
-{
-    ensureLayers();
-    return autoRedraw_ ? persistent_ : transient_;
-}
+QImage& Surface::target() { return layer(autoRedraw_); }
 
 void Surface::drew(const QRectF& px)
 {
-    const QRect r = px.toAlignedRect().intersected(QRect(QPoint(0, 0), persistent_.size()));
+    const QRect r = px.toAlignedRect().intersected(QRect(QPoint(0, 0), target().size()));
     if (r.isEmpty())
         return;
     QRect& drawn = autoRedraw_ ? drawnPersistent_ : drawnTransient_;
@@ -63,15 +76,19 @@ void Surface::Cls()
     CurrentY = 0;
     // Only what was drawn needs clearing and repainting; a surface never
     // drawn on has nothing to clear.
+    auto clear = [](QImage& img, QRect& drawn) {
+        if (drawn.isEmpty())
+            return;
+        QPainter p(&img);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.fillRect(drawn, Qt::transparent);
+        drawn = QRect();
+    };
     QRect cleared = drawnTransient_;
-    if (!drawnTransient_.isEmpty())
-        transient_.fill(Qt::transparent);
-    drawnTransient_ = QRect();
+    clear(transient_, drawnTransient_);
     if (autoRedraw_) {
         cleared |= drawnPersistent_;
-        if (!drawnPersistent_.isEmpty())
-            persistent_.fill(Qt::transparent);
-        drawnPersistent_ = QRect();
+        clear(persistent_, drawnPersistent_);
     }
     if (!cleared.isEmpty())
         surfaceChanged(cleared);
@@ -107,7 +124,7 @@ void Surface::Print(const QString& text, bool newLine)
         // Glyphs may reach past their advance (italics, overhangs) and below
         // the line: a margin of half a line holds them.
         const QRectF reach = QRectF(x, y, w, h).adjusted(-h / 2, -1, h / 2, h / 2);
-        drawTextAt(p, fm, QPointF(x, y + fm.ascent), line, reach);
+        drawTextAt(p, fm, QPointF(x, y + fm.ascent), line);
         touched |= reach;
         bool last = i == lines.size() - 1;
         if (last && !newLine) {
@@ -129,7 +146,7 @@ namespace {
 // onto a clear image and laid over the layer, it blends to the same pixels
 // as drawing it there.
 constexpr int kOutlineGlyphPx = 64;
-constexpr int kKeptTexts = 256;
+constexpr qsizetype kKeptBytes = 4 * 1024 * 1024;
 
 struct PrintedText {
     const FontMetrics* font;
@@ -153,23 +170,27 @@ QHash<PrintedText, QImage>& printedTexts()
 
 } // namespace
 
-void Surface::drawTextAt(QPainter& p, const FontMetrics& fm, QPointF baseline, const QString& text,
-                         const QRectF& reach) const
+void Surface::drawTextAt(QPainter& p, const FontMetrics& fm, QPointF baseline, const QString& text) const
 {
     if (fm.font.pixelSize() < kOutlineGlyphPx || text.trimmed().isEmpty()) {
         p.drawText(baseline, text);
         return;
     }
-    // Whole pixels apart, so the glyphs fall on the same subpixel positions.
-    const QPoint origin(int(std::floor(reach.left())), int(std::floor(reach.top())));
-    const QRect area = reach.toAlignedRect();
-    PrintedText key{&fm, text, p.pen().color().rgba(), baseline - QPointF(origin),
-                    QSize(area.right() - origin.x() + 1, area.bottom() - origin.y() + 1)};
+    // The picture holds every pixel the glyphs cover (their measured ink and
+    // an eighth of the size around it, as outlines reach a little past the
+    // measure), and lies whole pixels away from where they are drawn, so
+    // they fall on the same subpixel positions.
+    const int m = fm.font.pixelSize() / 8;
+    const QRect ink = fm.metrics.boundingRect(text).translated(baseline).toAlignedRect().adjusted(-m, -m, m, m);
+    PrintedText key{&fm, text, p.pen().color().rgba(), baseline - QPointF(ink.topLeft()), ink.size()};
     auto& kept = printedTexts();
     auto it = kept.find(key);
     if (it == kept.end()) {
-        if (kept.size() >= kKeptTexts)
+        static qsizetype keptBytes = 0;
+        if (keptBytes > kKeptBytes) {
             kept.clear();
+            keptBytes = 0;
+        }
         QImage img(key.size, QImage::Format_ARGB32_Premultiplied);
         img.fill(Qt::transparent);
         QPainter ip(&img);
@@ -177,9 +198,10 @@ void Surface::drawTextAt(QPainter& p, const FontMetrics& fm, QPointF baseline, c
         ip.setPen(p.pen());
         ip.drawText(key.at, text);
         ip.end();
+        keptBytes += img.sizeInBytes();
         it = kept.insert(key, img);
     }
-    p.drawImage(origin, *it);
+    p.drawImage(ink.topLeft(), *it);
 }
 
 void Surface::setupPen(QPainter& p, Colour c) const
@@ -289,13 +311,14 @@ void Surface::PSet(double x, double y, Colour c)
 
 QImage Surface::composed() const
 {
-    QImage out(surfaceSizePx().expandedTo(persistent_.size()).expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    QImage out(surfaceSizePx().expandedTo(persistent_.size()).expandedTo(transient_.size()).expandedTo(QSize(1, 1)),
+               QImage::Format_RGB32);
     out.fill(toQColor(surfaceBackColor()));
-    if (hasLayers()) {
-        QPainter p(&out);
+    QPainter p(&out);
+    if (!persistent_.isNull())
         p.drawImage(0, 0, persistent_);
+    if (!transient_.isNull())
         p.drawImage(0, 0, transient_);
-    }
     return out;
 }
 
@@ -310,8 +333,6 @@ Colour Surface::Point(double x, double y) const
 
 void Surface::paintLayers(QPainter& p, const QRegion& region) const
 {
-    if (!hasLayers())
-        return;
     // Only where something was drawn: the rest of each layer is clear.
     const QRegion onPersistent = region.intersected(drawnPersistent_);
     const QRegion onTransient = region.intersected(drawnTransient_);

@@ -94,7 +94,7 @@ public:
     QImage composed() const;
     // Draws the layers inside a region of the drawing area.
     void paintLayers(QPainter& p, const QRegion& region) const;
-    bool hasLayers() const { return !persistent_.isNull(); }
+    bool hasLayers() const { return !persistent_.isNull() || !transient_.isNull(); }
 
 protected:
     // The container's background colour and pixel size of its drawing area.
@@ -105,7 +105,8 @@ protected:
 
 private:
     QImage& target();
-    void ensureLayers();
+    // The layer, made or grown to the drawing area as needed.
+    QImage& layer(bool persistent);
     // Marks what a drawing touched in the current layer and repaints it.
     void drew(const QRectF& px);
     // A shape's box with room for the pen on either side of its outline and
@@ -117,8 +118,8 @@ private:
     }
     double toPx(double v) const { return v / unitsPerPixel(scaleMode_); }
     void setupPen(QPainter& p, Colour c) const;
-    void drawTextAt(QPainter& p, const FontMetrics& fm, QPointF baseline, const QString& text,
-                    const QRectF& reach) const;
+    // Draws a line of text with its baseline starting at a point.
+    void drawTextAt(QPainter& p, const FontMetrics& fm, QPointF baseline, const QString& text) const;
 
     bool autoRedraw_ = false;
     Colour foreColor_ = 0x000000;

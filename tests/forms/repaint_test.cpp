@@ -130,13 +130,19 @@ TEST_F(Repaint, LargePrintedTextBlendsAsDrawnDirectly)
     p.fillRect(QRect(100, 100, 30, 200), toQColor(0x00FF00));
     page->Line(100, 100, 129, 299, 0x00FF00, BoxStyle::BF);
     for (int round = 0; round < 2; ++round) {
-        for (const auto& [x, y, colour] : {std::tuple{100.37, 120.6, 0x0000FFu}, std::tuple{233.9, 151.25, 0xFF00FFu}}) {
+        for (auto [x, y, colour] : {std::tuple{100.37, 120.6, 0x0000FFu}, std::tuple{233.9, 251.25, 0xFF00FFu}}) {
             page->CurrentX = x;
             page->CurrentY = y;
-            page->setForeColor(colour);
-            page->Print(QStringLiteral("Va"), false);
-            p.setPen(toQColor(colour));
-            p.drawText(QPointF(x, y + fm.ascent), QStringLiteral("Va"));
+            // Letter by letter, as the rainbow captions print.
+            double at = x;
+            for (QChar c : QStringLiteral("Valtorin gjf")) {
+                page->setForeColor(colour);
+                page->Print(QString(c), false);
+                p.setPen(toQColor(colour));
+                p.drawText(QPointF(at, y + fm.ascent), QString(c));
+                at += fm.metrics.horizontalAdvance(QString(c));
+                colour = (colour * 7 + 0x203040) & 0xFFFFFF;
+            }
         }
     }
     p.end();
