@@ -1,18 +1,37 @@
 // Benchmarks, run by hand (not in CI):
-//   build/default/valtorin_bench
-// Page switches for every registered page, the welcome page's tick, and the
-// time to the first painted welcome page.
+//
+//   build/default/valtorin_bench [--size WxH] [--xserver-pid PID] [benchmark flags]
+//
+// Offscreen on a 1280 x 1024 screen by default; with QT_QPA_PLATFORM set (for
+// instance xcb with DISPLAY on an Xvfb or a desktop) it runs there, and with
+// --xserver-pid it adds the X server's CPU to the welcome page's figure.
+//
+// First a summary of what a student feels: start-up to the first painted
+// frame, the welcome page's animation in CPU per tick and share of a core,
+// memory after visiting every page, page switch times over every page, and
+// one changed label on a page of 254 labels (as the periodic table has).
+// Then the same operations as Google Benchmark cases for closer study.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QPaintEvent>
 #include <QStyleFactory>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <ctime>
+#include <unistd.h>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "forms/form.h"
 #include "forms/host.h"
 #include "forms/pages.h"
+#include "offscreen_screen.h"
 #include "chemtext/periodic_table.h"
 #include "shell/welcome.h"
 #include "tutorials/atoms/atoms14.h"
@@ -21,35 +40,178 @@ using namespace forms;
 
 namespace {
 
+double cpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + t.tv_nsec / 1e9;
+}
+
+// User and system time of another process, in seconds (0 if unknown).
+double processCpuSeconds(long pid)
+{
+    if (pid <= 0)
+        return 0;
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const auto close = text.rfind(')');
+    if (close == std::string::npos)
+        return 0;
+    std::istringstream rest(text.substr(close + 2));
+    std::string field;
+    double utime = 0, stime = 0;
+    for (int i = 3; i <= 15 && rest >> field; ++i) {
+        if (i == 14)
+            utime = std::stod(field);
+        if (i == 15)
+            stime = std::stod(field);
+    }
+    return (utime + stime) / double(sysconf(_SC_CLK_TCK));
+}
+
+long statusKb(const char* key)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string k = key;
+    while (std::getline(status, line))
+        if (line.rfind(k, 0) == 0)
+            return std::stol(line.substr(k.size()));
+    return -1;
+}
+
 void settle()
 {
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// Create, load, lay out, show and unload one page.
+// Paints what is pending now, as the event loop does between events.
+void paintPending() { QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest); }
+
+// Waits until a widget has been painted (the window is exposed by then).
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget* w) { w->installEventFilter(this); }
+    bool painted = false;
+    bool waitFor(int ms)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!painted && t.elapsed() < ms)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        return painted;
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+};
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// Create, load, lay out, show, paint and unload one page; milliseconds.
+double switchOnce(const QString& name)
+{
+    QElapsedTimer t;
+    t.start();
+    Form* f = Pages::show(name);
+    if (f)
+        f->repaint();
+    Pages::unloadAll();
+    settle();
+    return t.nsecsElapsed() / 1e6;
+}
+
+// A page of 254 small labels laid out as the periodic table's boxes and
+// numbers are; one of them is lit on each tick.
+class TablePage : public Form {
+public:
+    static constexpr int kCells = 254;
+    TablePage() : Form(QStringLiteral("TablePage"))
+    {
+        setBackColor(0x000000);
+        for (int i = 0; i < kCells; ++i) {
+            Label& l = cells.add(i);
+            const int col = i % 18, row = i / 18;
+            l.Move(300 + col * 810, 300 + row * 630, 780, 600);
+            l.setCaption(i % 2 ? QStringLiteral("Na") : QString::number(i / 2 + 1));
+            l.setFont(Font(QStringLiteral("Times New Roman"), i % 2 ? 14.25 : 8.25));
+            l.setAlignment(Alignment::Center);
+            l.setForeColor(0xFFFFFF);
+            l.setBackColor(0x404040);
+        }
+    }
+    void tick()
+    {
+        cells[lit_].setBackColor(0x404040);
+        lit_ = (lit_ + 1) % kCells;
+        cells[lit_].setBackColor(0x00C0FF);
+    }
+    ControlArray<Label> cells{this, "cells"};
+
+private:
+    int lit_ = 0;
+};
+
+// Milliseconds per tick for one changed label, painted.
+double tableTickMs(TablePage& page, int ticks)
+{
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < ticks; ++i) {
+        page.tick();
+        paintPending();
+    }
+    return t.nsecsElapsed() / 1e6 / ticks;
+}
+
+// ---- Google Benchmark cases -------------------------------------------------
+
 void PageSwitch(benchmark::State& state, QString name)
 {
-    for (auto _ : state) {
-        Form* f = Pages::show(name);
-        f->repaint();
-        Pages::unloadAll();
-        settle();
-    }
+    for (auto _ : state)
+        switchOnce(name);
 }
 
 void WelcomeTick(benchmark::State& state)
 {
     auto* w = dynamic_cast<Welcome*>(Pages::show(QStringLiteral("Welcome")));
     w->Timer1.setEnabled(false);
+    settle();
     for (auto _ : state) {
         w->Timer1_Timer();
-        w->repaint();
+        paintPending();
     }
     Pages::unloadAll();
     settle();
 }
 BENCHMARK(WelcomeTick)->Unit(benchmark::kMicrosecond);
+
+void TableLabelTick(benchmark::State& state)
+{
+    auto* page = new TablePage;
+    page->Show();
+    settle();
+    for (auto _ : state) {
+        page->tick();
+        paintPending();
+    }
+    page->Unload();
+    settle();
+}
+BENCHMARK(TableLabelTick)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
 
 // Moving to a page and showing the whole periodic table on it at once: 118
 // boxes with their numbers, 118 symbols and 18 group numbers (254 labels),
@@ -67,7 +229,6 @@ void WholeTableSwitch(benchmark::State& state)
         settle();
     }
 }
-BENCHMARK(WholeTableSwitch)->Unit(benchmark::kMillisecond);
 
 // One tick of the table page's number sweep (every 10 ms): one box's number
 // turns yellow and the page repaints what changed.
@@ -95,49 +256,117 @@ void TableNumberTick(benchmark::State& state)
     Pages::unloadAll();
     settle();
 }
+BENCHMARK(WholeTableSwitch)->Unit(benchmark::kMillisecond);
 BENCHMARK(TableNumberTick)->Unit(benchmark::kMicrosecond);
-
-long residentKb()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
-    return -1;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QElapsedTimer clock;
     clock.start();
-    QApplication app(argc, argv);
+    returnLargeBuffersToTheSystem();
+    int width = 1280, height = 1024;
+    long xserverPid = 0;
+    std::vector<char*> rest{argv[0]};
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--size" && i + 1 < argc) {
+            std::sscanf(argv[++i], "%dx%d", &width, &height);
+        } else if (a == "--xserver-pid" && i + 1 < argc) {
+            xserverPid = std::stol(argv[++i]);
+        } else {
+            rest.push_back(argv[i]);
+        }
+    }
+    int restCount = int(rest.size());
+    QTemporaryDir dir;
+    useOffscreenScreen(dir, width, height, false);
+
+    QApplication app(restCount, rest.data());
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     SetBeepHook([] {});
     Pages::setEndHook([] {});
+    std::printf("platform %s, screen %d x %d\n", qPrintable(QGuiApplication::platformName()), width, height);
+
+    // Start-up: to the welcome page's first frame actually painted.
+    const long bareKb = statusKb("VmRSS:");
     Host::instance().show();
     Form* welcome = Pages::show(QStringLiteral("Welcome"));
-    welcome->repaint();
-    std::printf("start-up to first painted welcome page: %.1f ms\n", clock.nsecsElapsed() / 1e6);
+    PaintWatch watch(welcome);
+    const bool painted = watch.waitFor(5000);
+    std::printf("start-up to the first painted frame: %.1f ms, %.3f s CPU%s\n", clock.nsecsElapsed() / 1e6,
+                cpuSeconds(), painted ? "" : " (never painted)");
+
+    // The welcome page's own animation, on the real event loop, once every
+    // picture has been drawn at its size (the first seconds draw each anew).
+    {
+        const int seconds = 5;
+        auto runFor = [](int ms) {
+            QEventLoop loop;
+            QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+            loop.exec();
+        };
+        runFor(3000);
+        const double cpu0 = cpuSeconds(), x0 = processCpuSeconds(xserverPid);
+        int ticks = 0;
+        auto* w = static_cast<Welcome*>(welcome);
+        auto tickBefore = w->Timer1.Tick;
+        w->Timer1.Tick = [&] { ++ticks; tickBefore(); };
+        runFor(seconds * 1000);
+        const double cpu = cpuSeconds() - cpu0, xcpu = processCpuSeconds(xserverPid) - x0;
+        std::printf("welcome page: %d ticks in %d s, %.3f ms CPU per tick, %.2f %% of a core", ticks, seconds,
+                    ticks ? cpu * 1e3 / ticks : 0.0, cpu * 100 / seconds);
+        if (xserverPid > 0)
+            std::printf("; X server %.2f %% more, %.3f ms per tick with it", xcpu * 100 / seconds,
+                        ticks ? (cpu + xcpu) * 1e3 / ticks : 0.0);
+        std::printf("\n");
+    }
     Pages::unloadAll();
     settle();
 
     for (const QString& name : Pages::registered())
-        benchmark::RegisterBenchmark(("PageSwitch/" + name).toStdString().c_str(), PageSwitch, name)
-            ->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+        switchOnce(name);
+    std::printf("memory after visiting every page: %.1f MB resident (%.1f MB before the first page), "
+                "%.1f MB at the peak\n",
+                statusKb("VmRSS:") / 1024.0, bareKb / 1024.0, statusKb("VmHWM:") / 1024.0);
 
+    std::vector<double> perPage;
+    QString worstPage;
+    double worst = 0;
     for (const QString& name : Pages::registered()) {
-        Pages::show(name);
-        Pages::unloadAll();
+        std::vector<double> runs;
+        for (int i = 0; i < 15; ++i)
+            runs.push_back(switchOnce(name));
+        const double m = median(runs);
+        perPage.push_back(m);
+        if (m > worst) {
+            worst = m;
+            worstPage = name;
+        }
+    }
+    std::printf("page switch over %zu pages: median %.2f ms, worst %.2f ms (%s)\n", perPage.size(), median(perPage),
+                worst, qPrintable(worstPage));
+
+    {
+        auto* page = new TablePage;
+        page->Show();
+        PaintWatch tableWatch(page);
+        tableWatch.waitFor(2000);
+        tableTickMs(*page, 200);
+        const double cpu0 = cpuSeconds();
+        const int ticks = 2000;
+        const double ms = tableTickMs(*page, ticks);
+        std::printf("one changed label on a page of %d labels: %.3f ms per tick, %.3f ms CPU\n", TablePage::kCells,
+                    ms, (cpuSeconds() - cpu0) * 1e3 / ticks);
+        page->Unload();
         settle();
     }
-    std::printf("resident memory after visiting every page: %.1f MB\n", residentKb() / 1024.0);
+    std::fflush(stdout);
+
+    for (const QString& name : Pages::registered())
+        benchmark::RegisterBenchmark(("PageSwitch/" + name).toStdString().c_str(), PageSwitch, name)
+            ->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&restCount, rest.data());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
     return 0;
 }

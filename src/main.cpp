@@ -7,6 +7,7 @@
 
 int main(int argc, char** argv)
 {
+    forms::returnLargeBuffersToTheSystem();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Valtorin"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

@@ -11,16 +11,17 @@
 //   --key enter   press Enter where the focus is
 // Pop-ups standing over the page are rendered with it.
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QKeyEvent>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <memory>
+#include <random>
 
 #include "forms/form.h"
 #include "forms/host.h"
 #include "forms/pages.h"
+#include "offscreen_screen.h"
 
 using namespace forms;
 
@@ -33,9 +34,11 @@ int usage()
     return 2;
 }
 
+// Delivers what is pending without letting the pages' timers run by
+// themselves: only --ticks moves them, so a picture repeats exactly.
 void settle()
 {
-    QApplication::processEvents();
+    QApplication::sendPostedEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -68,25 +71,18 @@ int main(int argc, char** argv)
     if (out.isEmpty())
         out = page + QStringLiteral(".png");
 
-    // The offscreen platform takes its screen from a file.
     QTemporaryDir dir;
-    QString config = dir.filePath(QStringLiteral("screen.json"));
-    QFile f(config);
-    if (!f.open(QIODevice::WriteOnly))
+    if (!useOffscreenScreen(dir, width, height, true))
         return 1;
-    f.write(QStringLiteral("{\"screens\":[{\"name\":\"s\",\"x\":0,\"y\":0,\"width\":%1,\"height\":%2,"
-                           "\"logicalDpi\":96,\"logicalBaseDpi\":96,\"dpr\":1}]}")
-                .arg(width)
-                .arg(height)
-                .toUtf8());
-    f.close();
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.toLocal8Bit());
 
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     SetBeepHook([] {});
     Pages::setEndHook([] {});
-    RandomizeWith(20261221);
+    // The same picture on every run: pages that reseed from the clock draw
+    // from a fixed sequence instead.
+    auto draws = std::make_shared<std::mt19937_64>(20261221);
+    SetRandomSource([draws] { return double((*draws)() >> 11) * 0x1.0p-53; });
     Host::instance().show();
 
     if (!Pages::isRegistered(page)) {

@@ -129,8 +129,13 @@ void Control::geometryChanged() { requestRepaint(); }
 
 void Control::requestRepaint()
 {
-    if (form_)
-        form_->controlChanged();
+    const QRect was = shownBounds_;
+    boundsSettled();
+    if (!form_)
+        return;
+    form_->controlChanged(was);
+    if (shownBounds_ != was)
+        form_->controlChanged(shownBounds_);
 }
 
 // Each event runs the control's own handler, or else its array's with the

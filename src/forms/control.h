@@ -132,6 +132,11 @@ public:
     virtual void paint(QPainter&) {}
     // Whether a click at this page pixel lands on the control.
     virtual bool hitTest(QPoint px) const;
+    // The page pixels that painting the control may touch (empty for
+    // controls with a widget of their own, which repaint themselves).
+    virtual QRect paintBoundsPx() const { return QRect(); }
+    // Where the control shows on its page now, as last told to the page.
+    const QRect& shownBounds() const { return shownBounds_; }
 
     // The control's own widget, for windowed controls.
     virtual QWidget* widget() const { return nullptr; }
@@ -157,7 +162,11 @@ public:
 protected:
     friend class ControlArrayBase;
     virtual void geometryChanged();
+    // Repaints where the control was and where it is now.
     void requestRepaint();
+    // Lightweight controls call this once their design defaults are set, so
+    // the first change also repaints where they were painted before it.
+    void boundsSettled() { shownBounds_ = visible_ ? paintBoundsPx() : QRect(); }
     double scale() const;
 
     Form* form_;
@@ -168,6 +177,7 @@ protected:
     bool visible_ = true;
     bool enabled_ = true;
     QString toolTip_;
+    QRect shownBounds_;
 };
 
 } // namespace forms

@@ -191,7 +191,7 @@ void Form::reorder(Control* c, bool toFront)
         controls_.push_back(c);
     else
         controls_.insert(controls_.begin(), c);
-    update();
+    controlChanged(c->shownBounds());
 }
 
 void Form::registerArray(ControlArrayBase* a) { arrays_.insert(a->Name(), a); }
@@ -259,21 +259,35 @@ bool Form::focusNextPrevChild(bool next)
 
 void Form::paintEvent(QPaintEvent* e)
 {
+    // Only the changed part of the page is painted: the background and the
+    // drawing layers inside it, and the controls that meet it.
+    const QRegion& region = e->region();
     QPainter p(this);
-    p.fillRect(e->rect(), toQColor(backColor_));
-    paintLayers(p, e->rect().intersected(rect()));
-    for (Control* c : controls_)
-        if (c->isLightweight() && c->Visible())
-            c->paint(p);
-    if (popup_) {
-        // A pop-up stands out from the page with a raised frame.
-        p.setPen(QColor(255, 255, 255));
-        p.drawLine(0, 0, width() - 1, 0);
-        p.drawLine(0, 0, 0, height() - 1);
-        p.setPen(QColor(64, 64, 64));
-        p.drawLine(0, height() - 1, width() - 1, height() - 1);
-        p.drawLine(width() - 1, 0, width() - 1, height() - 1);
+    const QColor back = toQColor(backColor_);
+    // Rectangle by rectangle, each its own clip: plain fills and copies
+    // instead of blending along the edges of the whole region.
+    for (const QRect& r : region) {
+        p.setClipRect(r);
+        p.fillRect(r, back);
+        paintLayers(p, r);
     }
+    p.setClipping(false);
+    for (Control* c : controls_)
+        if (c->isLightweight() && c->Visible() && region.intersects(c->shownBounds()))
+            c->paint(p);
+    if (popup_)
+        paintPopupFrame(p);
+}
+
+void Form::paintPopupFrame(QPainter& p)
+{
+    // A pop-up stands out from the page with a raised frame.
+    p.setPen(QColor(255, 255, 255));
+    p.drawLine(0, 0, width() - 1, 0);
+    p.drawLine(0, 0, 0, height() - 1);
+    p.setPen(QColor(64, 64, 64));
+    p.drawLine(0, height() - 1, width() - 1, height() - 1);
+    p.drawLine(width() - 1, 0, width() - 1, height() - 1);
 }
 
 Control* Form::lightweightAt(QPoint px) const

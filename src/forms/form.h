@@ -107,7 +107,12 @@ public:
     void unregisterControl(Control* c);
     void registerArray(ControlArrayBase* a);
     void unregisterArray(ControlArrayBase* a);
-    void controlChanged() { update(); }
+    // A control's old or new place: only that part of the page repaints.
+    void controlChanged(const QRect& px)
+    {
+        if (!px.isEmpty())
+            update(px);
+    }
     void reorder(Control* c, bool toFront);
     // Internal: the host tells a pop-up it lost activation.
     void deactivate();
@@ -127,7 +132,7 @@ protected:
 
     Colour surfaceBackColor() const override { return backColor_; }
     QSize surfaceSizePx() const override { return size(); }
-    void surfaceChanged() override { update(); }
+    void surfaceChanged(const QRect& px) override { update(px); }
 
 private:
     template <class T>
@@ -149,6 +154,7 @@ private:
     }
     [[noreturn]] void missingControl(const QString& name) const;
     Control* lightweightAt(QPoint px) const;
+    void paintPopupFrame(QPainter& p);
     void placePopup();
 
     QString name_;

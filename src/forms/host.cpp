@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
+#include <malloc.h>
 
 #include "forms/form.h"
 
@@ -12,6 +13,8 @@ namespace forms {
 namespace {
 Host* g_host = nullptr;
 }
+
+void returnLargeBuffersToTheSystem() { mallopt(M_MMAP_THRESHOLD, 256 * 1024); }
 
 Host& Host::instance()
 {

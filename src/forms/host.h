@@ -14,6 +14,12 @@ class Form;
 class Control;
 class FocusableControl;
 
+// Large buffers (drawing layers, pictures) come straight from the system and
+// go back to it when freed, so memory falls again after a page that drew:
+// left to itself the allocator raises that threshold after the first large
+// free and keeps later ones in its heap. Call once at start.
+void returnLargeBuffersToTheSystem();
+
 class Host : public QWidget {
     Q_OBJECT
 public:

@@ -12,13 +12,18 @@ Label::Label(Form* form, const QString& name, int index) : Control(form, name, i
 {
     width_ = 1215;
     height_ = 255;
+    boundsSettled();
 }
+
+// A label paints inside its rectangle only.
+QRect Label::paintBoundsPx() const { return pixelRect(); }
 
 void Label::setCaption(const QString& c)
 {
     if (c == caption_)
         return;
     caption_ = c;
+    relayout();
     autoSizeNow();
     requestRepaint();
 }
@@ -28,11 +33,26 @@ void Label::setBackColor(Colour c) { backColor_ = c; requestRepaint(); }
 void Label::setBackStyle(int s) { backStyle_ = s; requestRepaint(); }
 void Label::setAlignment(Alignment a) { alignment_ = a; requestRepaint(); }
 void Label::setBorderStyle(int s) { borderStyle_ = s; requestRepaint(); }
-void Label::setAutoSize(bool a) { autoSize_ = a; autoSizeNow(); requestRepaint(); }
-void Label::setWordWrap(bool w) { wordWrap_ = w; autoSizeNow(); requestRepaint(); }
-void Label::fontChanged() { autoSizeNow(); requestRepaint(); }
+void Label::setAutoSize(bool a) { autoSize_ = a; relayout(); autoSizeNow(); requestRepaint(); }
+void Label::setWordWrap(bool w) { wordWrap_ = w; relayout(); autoSizeNow(); requestRepaint(); }
+void Label::fontChanged() { relayout(); autoSizeNow(); requestRepaint(); }
 
-QStringList Label::layoutLines() const
+const Label::Layout& Label::layout() const
+{
+    // A change of width (from any of the ways a control is moved) re-wraps.
+    if (layout_.valid && layout_.forWidth == width_)
+        return layout_;
+    layout_.font = &fontMetrics(font_);
+    layout_.lines = wrapLines();
+    layout_.widths.clear();
+    for (const QString& line : layout_.lines)
+        layout_.widths.push_back(layout_.font->metrics.horizontalAdvance(line));
+    layout_.forWidth = width_;
+    layout_.valid = true;
+    return layout_;
+}
+
+QStringList Label::wrapLines() const
 {
     QStringList out;
     const bool wrap = !(autoSize_ && !wordWrap_);
@@ -84,7 +104,7 @@ void Label::autoSizeNow()
         width_ = std::ceil(w) * kTwipsPerPixel;
         height_ = lh * lines.size() * kTwipsPerPixel;
     } else {
-        height_ = lh * std::max<qsizetype>(1, layoutLines().size()) * kTwipsPerPixel;
+        height_ = lh * std::max<qsizetype>(1, layout().lines.size()) * kTwipsPerPixel;
     }
     geometryChanged();
 }
@@ -103,20 +123,21 @@ void Label::paint(QPainter& p)
         p.setBrush(Qt::NoBrush);
         p.drawRect(r.adjusted(0, 0, -1, -1));
     }
-    QFont qf = font_.toQFont();
-    p.setFont(qf);
+    const Layout& lay = layout();
+    p.setFont(lay.font->font);
     p.setPen(toQColor(enabled_ ? foreColor_ : 0x808080));
-    QFontMetricsF m(qf);
-    const double lh = lineHeightPx(font_);
+    const double lh = lay.font->lineHeight;
+    const double ascent = lay.font->ascent;
     double y = r.top();
-    for (const QString& line : layoutLines()) {
-        double w = m.horizontalAdvance(line);
+    for (qsizetype i = 0; i < lay.lines.size(); ++i) {
+        const QString& line = lay.lines[i];
+        const double w = lay.widths[size_t(i)];
         double x = r.left();
         if (alignment_ == Alignment::Center)
             x = r.left() + (r.width() - w) / 2.0;
         else if (alignment_ == Alignment::Right)
             x = r.left() + r.width() - w;
-        p.drawText(QPointF(x, y + m.ascent()), line);
+        p.drawText(QPointF(x, y + ascent), line);
         y += lh;
     }
     p.restore();
@@ -135,6 +156,7 @@ void Label::copyFrom(const Control& other)
     autoSize_ = o.autoSize_;
     wordWrap_ = o.wordWrap_;
     font_ = o.font_;
+    relayout();
     requestRepaint();
 }
 
@@ -144,7 +166,12 @@ Image::Image(Form* form, const QString& name, int index) : Control(form, name, i
 {
     width_ = 1215;
     height_ = 1215;
+    boundsSettled();
 }
+
+// A picture is placed at fractional pixels inside the rectangle: a pixel more
+// on every side holds its antialiased edge.
+QRect Image::paintBoundsPx() const { return pixelRect().adjusted(-1, -1, 1, 1); }
 
 void Image::setPicture(const Picture& pic)
 {
@@ -190,7 +217,10 @@ Shape::Shape(Form* form, const QString& name, int index) : Control(form, name, i
 {
     width_ = 1215;
     height_ = 1215;
+    boundsSettled();
 }
+
+QRect Shape::paintBoundsPx() const { return pixelRect().adjusted(-1, -1, 1, 1); }
 
 void Shape::setShape(ShapeKind k) { shape_ = k; requestRepaint(); }
 void Shape::setBorderColor(Colour c) { borderColor_ = c; requestRepaint(); }
@@ -268,7 +298,16 @@ void Shape::copyFrom(const Control& other)
 
 // ---- Line --------------------------------------------------------------
 
-Line::Line(Form* form, const QString& name, int index) : Control(form, name, index) {}
+Line::Line(Form* form, const QString& name, int index) : Control(form, name, index) { boundsSettled(); }
+
+QRect Line::paintBoundsPx() const
+{
+    const QPoint a(int(std::round(x1_ / kTwipsPerPixel)), int(std::round(y1_ / kTwipsPerPixel)));
+    const QPoint b(int(std::round(x2_ / kTwipsPerPixel)), int(std::round(y2_ / kTwipsPerPixel)));
+    // Half the pen on either side of the path, and a pixel for antialiasing.
+    const int m = borderWidth_ / 2 + 2;
+    return QRect(a, b).normalized().adjusted(-m, -m, m, m);
+}
 
 double Line::X1() const { return x1_ / scale(); }
 double Line::Y1() const { return y1_ / scale(); }

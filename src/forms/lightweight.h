@@ -5,6 +5,9 @@
 #include "forms/control.h"
 #include "forms/picture.h"
 
+#include <QStringList>
+#include <vector>
+
 namespace forms {
 
 enum class Alignment { Left = 0, Right = 1, Center = 2 };
@@ -37,14 +40,28 @@ public:
 
     // The lines as painted: the caption broken at CR/LF and wrapped to the
     // width at blanks.
-    QStringList layoutLines() const;
+    QStringList layoutLines() const { return layout().lines; }
 
     void paint(QPainter& p) override;
+    QRect paintBoundsPx() const override;
     void copyFrom(const Control& other) override;
 
 private:
+    // What painting needs, worked out when the caption, font or width change
+    // rather than on every paint.
+    struct Layout {
+        bool valid = false;
+        double forWidth = 0; // twips
+        const FontMetrics* font = nullptr;
+        QStringList lines;
+        std::vector<double> widths;
+    };
+    const Layout& layout() const;
+    QStringList wrapLines() const;
+    void relayout() { layout_.valid = false; }
     void fontChanged() override;
     void autoSizeNow();
+    mutable Layout layout_;
     QString caption_;
     Colour foreColor_ = 0x000000;
     Colour backColor_ = 0x8000000F;
@@ -69,6 +86,7 @@ public:
     void setBorderStyle(int s);
 
     void paint(QPainter& p) override;
+    QRect paintBoundsPx() const override;
     void copyFrom(const Control& other) override;
 
 private:
@@ -110,6 +128,7 @@ public:
     // that is not square is centred in it.
     QRectF outlineRectPx() const;
     void paint(QPainter& p) override;
+    QRect paintBoundsPx() const override;
     bool hitTest(QPoint) const override { return false; }
     void copyFrom(const Control& other) override;
 
@@ -147,6 +166,7 @@ public:
     void setBorderWidth(int w);
 
     void paint(QPainter& p) override;
+    QRect paintBoundsPx() const override;
     bool hitTest(QPoint) const override { return false; }
     void copyFrom(const Control& other) override;
 

@@ -1,46 +1,60 @@
 #include "forms/surface.h"
 
-#include <QGuiApplication>
+#include <QHash>
 #include <QPainter>
-#include <QScreen>
+#include <QRegion>
+#include <cstdlib>
 #include <vector>
 
 namespace forms {
 
+Surface::Surface() { font_ = Font(QStringLiteral("Times New Roman"), 12); }
+
 namespace {
 
-QSize screenPx()
+// A clear layer whose memory is only touched where something is drawn: the
+// system hands out zeroed pages, and zero is a transparent pixel.
+QImage clearLayer(QSize size)
 {
-    QScreen* s = QGuiApplication::primaryScreen();
-    return s ? s->geometry().size() : QSize(1920, 1080);
+    const qsizetype bpl = qsizetype(size.width()) * 4;
+    void* data = std::calloc(size_t(bpl) * size_t(size.height()), 1);
+    if (!data) {
+        QImage img(size, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        return img;
+    }
+    return QImage(static_cast<uchar*>(data), size.width(), size.height(), bpl, QImage::Format_ARGB32_Premultiplied,
+                  [](void* d) { std::free(d); }, data);
 }
 
 } // namespace
 
-Surface::Surface() { font_ = Font(QStringLiteral("Times New Roman"), 12); }
-
-void Surface::ensureLayers() const
+QImage& Surface::layer(bool persistent)
 {
-    QSize want = screenPx().expandedTo(surfaceSizePx());
-    if (persistent_.size() == want)
-        return;
-    auto grow = [&](QImage& img) {
-        QImage n(want, QImage::Format_ARGB32_Premultiplied);
-        n.fill(Qt::transparent);
+    QImage& img = persistent ? persistent_ : transient_;
+    const QSize want = surfaceSizePx().expandedTo(img.size()).expandedTo(QSize(1, 1));
+    if (img.size() != want) {
+        QImage n = clearLayer(want);
         if (!img.isNull()) {
             QPainter p(&n);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
             p.drawImage(0, 0, img);
         }
-        img = n;
-    };
-    grow(persistent_);
-    grow(transient_);
+        img = std::move(n);
+    }
+    return img;
 }
 
-QImage& Surface::target()
+QImage& Surface::target() { return layer(autoRedraw_); }
+
+void Surface::drew(const QRectF& px)
 {
-    ensureLayers();
-    return autoRedraw_ ? persistent_ : transient_;
+    const QRect r = px.toAlignedRect().intersected(QRect(QPoint(0, 0), target().size()));
+    if (r.isEmpty())
+        return;
+    QRect& drawn = autoRedraw_ ? drawnPersistent_ : drawnTransient_;
+    drawn |= r;
+    surfaceChanged(r);
 }
 
 void Surface::setScaleMode(ScaleMode m)
@@ -58,13 +72,26 @@ double Surface::ScaleHeight() const { return surfaceSizePx().height() * unitsPer
 
 void Surface::Cls()
 {
-    ensureLayers();
-    transient_.fill(Qt::transparent);
-    if (autoRedraw_)
-        persistent_.fill(Qt::transparent);
     CurrentX = 0;
     CurrentY = 0;
-    surfaceChanged();
+    // Only what was drawn needs clearing and repainting; a surface never
+    // drawn on has nothing to clear.
+    auto clear = [](QImage& img, QRect& drawn) {
+        if (drawn.isEmpty())
+            return;
+        QPainter p(&img);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.fillRect(drawn, Qt::transparent);
+        drawn = QRect();
+    };
+    QRect cleared = drawnTransient_;
+    clear(transient_, drawnTransient_);
+    if (autoRedraw_) {
+        cleared |= drawnPersistent_;
+        clear(persistent_, drawnPersistent_);
+    }
+    if (!cleared.isEmpty())
+        surfaceChanged(cleared);
 }
 
 double Surface::TextWidth(const QString& text) const
@@ -81,19 +108,24 @@ void Surface::Print(const QString& text, bool newLine)
 {
     QImage& img = target();
     QPainter p(&img);
-    QFont qf = font_.toQFont();
-    p.setFont(qf);
+    const FontMetrics& fm = fontMetrics(font_);
+    p.setFont(fm.font);
     p.setPen(toQColor(foreColor_));
-    QFontMetricsF m(qf);
+    const QFontMetricsF& m = fm.metrics;
     const QStringList lines = splitLines(text);
+    QRectF touched;
     for (int i = 0; i < lines.size(); ++i) {
         const QString& line = lines[i];
         double x = toPx(CurrentX), y = toPx(CurrentY);
         double w = m.horizontalAdvance(line);
-        double h = lineHeightPx(font_);
+        double h = fm.lineHeight;
         if (!fontTransparent_)
             p.fillRect(QRectF(x, y, w, h), toQColor(surfaceBackColor()));
-        p.drawText(QPointF(x, y + m.ascent()), line);
+        // Glyphs may reach past their advance (italics, overhangs) and below
+        // the line: a margin of half a line holds them.
+        const QRectF reach = QRectF(x, y, w, h).adjusted(-h / 2, -1, h / 2, h / 2);
+        drawTextAt(p, fm, QPointF(x, y + fm.ascent), line);
+        touched |= reach;
         bool last = i == lines.size() - 1;
         if (last && !newLine) {
             CurrentX += w * unitsPerPixel(scaleMode_);
@@ -102,7 +134,74 @@ void Surface::Print(const QString& text, bool newLine)
             CurrentY += h * unitsPerPixel(scaleMode_);
         }
     }
-    surfaceChanged();
+    p.end();
+    drew(touched);
+}
+
+namespace {
+
+// Large glyphs are drawn from their outlines every time, which is most of a
+// welcome-page tick. A text printed again in the same font, colour and
+// place within its pixel is taken from a picture of it instead: drawn once
+// onto a clear image and laid over the layer, it blends to the same pixels
+// as drawing it there.
+constexpr int kOutlineGlyphPx = 64;
+constexpr qsizetype kKeptBytes = 4 * 1024 * 1024;
+
+struct PrintedText {
+    const FontMetrics* font;
+    QString text;
+    QRgb colour;
+    QPointF at; // baseline start inside the picture
+    QSize size;
+    bool operator==(const PrintedText&) const = default;
+};
+
+size_t qHash(const PrintedText& k, size_t seed = 0) noexcept
+{
+    return qHashMulti(seed, k.font, k.text, k.colour, k.at.x(), k.at.y(), k.size.width(), k.size.height());
+}
+
+QHash<PrintedText, QImage>& printedTexts()
+{
+    static QHash<PrintedText, QImage> kept;
+    return kept;
+}
+
+} // namespace
+
+void Surface::drawTextAt(QPainter& p, const FontMetrics& fm, QPointF baseline, const QString& text) const
+{
+    if (fm.font.pixelSize() < kOutlineGlyphPx || text.trimmed().isEmpty()) {
+        p.drawText(baseline, text);
+        return;
+    }
+    // The picture holds every pixel the glyphs cover (their measured ink and
+    // an eighth of the size around it, as outlines reach a little past the
+    // measure), and lies whole pixels away from where they are drawn, so
+    // they fall on the same subpixel positions.
+    const int m = fm.font.pixelSize() / 8;
+    const QRect ink = fm.metrics.boundingRect(text).translated(baseline).toAlignedRect().adjusted(-m, -m, m, m);
+    PrintedText key{&fm, text, p.pen().color().rgba(), baseline - QPointF(ink.topLeft()), ink.size()};
+    auto& kept = printedTexts();
+    auto it = kept.find(key);
+    if (it == kept.end()) {
+        static qsizetype keptBytes = 0;
+        if (keptBytes > kKeptBytes) {
+            kept.clear();
+            keptBytes = 0;
+        }
+        QImage img(key.size, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        QPainter ip(&img);
+        ip.setFont(fm.font);
+        ip.setPen(p.pen());
+        ip.drawText(key.at, text);
+        ip.end();
+        keptBytes += img.sizeInBytes();
+        it = kept.insert(key, img);
+    }
+    p.drawImage(ink.topLeft(), *it);
 }
 
 void Surface::setupPen(QPainter& p, Colour c) const
@@ -144,7 +243,8 @@ void Surface::Line(double x1, double y1, double x2, double y2, Colour c, BoxStyl
     }
     CurrentX = x2;
     CurrentY = y2;
-    surfaceChanged();
+    p.end();
+    drew(penBounds(QRectF(a, b).normalized()));
 }
 
 void Surface::LineTo(double x2, double y2, Colour c, BoxStyle box)
@@ -188,7 +288,8 @@ void Surface::Circle(double x, double y, double radius, Colour c, double start, 
     }
     CurrentX = x;
     CurrentY = y;
-    surfaceChanged();
+    p.end();
+    drew(penBounds(r));
 }
 
 void Surface::PSet(double x, double y, Colour c)
@@ -199,23 +300,25 @@ void Surface::PSet(double x, double y, Colour c)
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, false);
     int px = int(std::floor(toPx(x))), py = int(std::floor(toPx(y)));
-    if (drawWidth_ <= 1)
-        p.fillRect(px, py, 1, 1, toQColor(c));
-    else
-        p.fillRect(px - drawWidth_ / 2, py - drawWidth_ / 2, drawWidth_, drawWidth_, toQColor(c));
+    const QRect dot = drawWidth_ <= 1 ? QRect(px, py, 1, 1)
+                                      : QRect(px - drawWidth_ / 2, py - drawWidth_ / 2, drawWidth_, drawWidth_);
+    p.fillRect(dot, toQColor(c));
     CurrentX = x;
     CurrentY = y;
-    surfaceChanged();
+    p.end();
+    drew(dot);
 }
 
 QImage Surface::composed() const
 {
-    ensureLayers();
-    QImage out(persistent_.size(), QImage::Format_RGB32);
+    QImage out(surfaceSizePx().expandedTo(persistent_.size()).expandedTo(transient_.size()).expandedTo(QSize(1, 1)),
+               QImage::Format_RGB32);
     out.fill(toQColor(surfaceBackColor()));
     QPainter p(&out);
-    p.drawImage(0, 0, persistent_);
-    p.drawImage(0, 0, transient_);
+    if (!persistent_.isNull())
+        p.drawImage(0, 0, persistent_);
+    if (!transient_.isNull())
+        p.drawImage(0, 0, transient_);
     return out;
 }
 
@@ -228,11 +331,15 @@ Colour Surface::Point(double x, double y) const
     return fromRgb(img.pixel(px, py));
 }
 
-void Surface::paintLayers(QPainter& p, const QRect& clip) const
+void Surface::paintLayers(QPainter& p, const QRegion& region) const
 {
-    ensureLayers();
-    p.drawImage(clip, persistent_, clip);
-    p.drawImage(clip, transient_, clip);
+    // Only where something was drawn: the rest of each layer is clear.
+    const QRegion onPersistent = region.intersected(drawnPersistent_);
+    const QRegion onTransient = region.intersected(drawnTransient_);
+    for (const QRect& r : onPersistent)
+        p.drawImage(r, persistent_, r);
+    for (const QRect& r : onTransient)
+        p.drawImage(r, transient_, r);
 }
 
 void Surface::FloodFill(int xPx, int yPx, Colour boundary)
@@ -254,6 +361,7 @@ void Surface::FloodFill(int xPx, int yPx, Colour boundary)
     std::vector<QPoint> stack{QPoint(xPx, yPx)};
     const int w = view.width();
     std::vector<unsigned char> visited(size_t(w) * view.height(), 0);
+    QRect filled;
     auto done = [&](int x, int y) { return visited[size_t(y) * w + x] || isEdge(x, y); };
     while (!stack.empty()) {
         QPoint pt = stack.back();
@@ -270,6 +378,7 @@ void Surface::FloodFill(int xPx, int yPx, Colour boundary)
             visited[size_t(y) * w + i] = 1;
             img.setPixel(i, y, fill);
         }
+        filled |= QRect(l, y, r - l + 1, 1);
         for (int ny : {y - 1, y + 1}) {
             if (ny < bounds.top() || ny > bounds.bottom())
                 continue;
@@ -282,7 +391,7 @@ void Surface::FloodFill(int xPx, int yPx, Colour boundary)
             }
         }
     }
-    surfaceChanged();
+    drew(filled);
 }
 
 } // namespace forms

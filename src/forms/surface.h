@@ -2,14 +2,18 @@
 // picture boxes have one: text printed at a current point, lines, boxes,
 // circles and arcs, points and a boundary flood fill.
 //
-// Two layers, both sized to the screen: what is drawn with AutoRedraw on goes
-// to the persistent layer, what is drawn with it off to a second layer. Both
-// survive repaints (a word painted with AutoRedraw off must not vanish when
-// a help box closes over it); Cls clears the layer of the current mode, and
-// with AutoRedraw on it clears both.
+// Two layers, sized to the owner's drawing area and made on the first drawing
+// (grown if the owner grows): what is drawn with AutoRedraw on goes to the
+// persistent layer, what is drawn with it off to a second layer. Both survive
+// repaints (a word painted with AutoRedraw off must not vanish when a help
+// box closes over it); Cls clears the layer of the current mode, and with
+// AutoRedraw on it clears both. Each drawing repaints only the pixels it
+// touched.
 #pragma once
 
 #include <QImage>
+#include <QPointF>
+#include <QRect>
 #include <QString>
 #include <cmath>
 #include <limits>
@@ -17,6 +21,7 @@
 #include "forms/units.h"
 
 class QPainter;
+class QRegion;
 class QWidget;
 
 namespace forms {
@@ -87,19 +92,34 @@ public:
 
     // What the surface shows without its controls, for tests and snapshots.
     QImage composed() const;
-    void paintLayers(QPainter& p, const QRect& clip) const;
+    // Draws the layers inside a region of the drawing area.
+    void paintLayers(QPainter& p, const QRegion& region) const;
+    bool hasLayers() const { return !persistent_.isNull() || !transient_.isNull(); }
 
 protected:
     // The container's background colour and pixel size of its drawing area.
     virtual Colour surfaceBackColor() const = 0;
     virtual QSize surfaceSizePx() const = 0;
-    virtual void surfaceChanged() = 0;
+    // These pixels of the drawing area have changed.
+    virtual void surfaceChanged(const QRect& px) = 0;
 
 private:
     QImage& target();
-    void ensureLayers() const;
+    // The layer, made or grown to the drawing area as needed.
+    QImage& layer(bool persistent);
+    // Marks what a drawing touched in the current layer and repaints it.
+    void drew(const QRectF& px);
+    // A shape's box with room for the pen on either side of its outline and
+    // a pixel more for antialiasing.
+    QRectF penBounds(const QRectF& r) const
+    {
+        const double m = drawWidth_ / 2.0 + 2;
+        return r.adjusted(-m, -m, m, m);
+    }
     double toPx(double v) const { return v / unitsPerPixel(scaleMode_); }
     void setupPen(QPainter& p, Colour c) const;
+    // Draws a line of text with its baseline starting at a point.
+    void drawTextAt(QPainter& p, const FontMetrics& fm, QPointF baseline, const QString& text) const;
 
     bool autoRedraw_ = false;
     Colour foreColor_ = 0x000000;
@@ -109,8 +129,11 @@ private:
     bool fontTransparent_ = true;
     Font font_;
     ScaleMode scaleMode_ = ScaleMode::Twips;
-    mutable QImage persistent_;
-    mutable QImage transient_;
+    QImage persistent_;
+    QImage transient_;
+    // What has been drawn on each layer since it was last cleared.
+    QRect drawnPersistent_;
+    QRect drawnTransient_;
 };
 
 } // namespace forms

@@ -1,8 +1,10 @@
 #include "forms/units.h"
 
-#include <QFontMetricsF>
+#include <QCoreApplication>
 #include <QHash>
 #include <cmath>
+#include <memory>
+#include <unordered_map>
 
 namespace forms {
 
@@ -26,24 +28,59 @@ QFont Font::toQFont() const
     return f;
 }
 
+FontMetrics::FontMetrics(const QFont& f)
+    : font(f), metrics(f), ascent(metrics.ascent()), lineHeight(std::ceil(metrics.height()))
+{
+}
+
 namespace {
 
-const QFontMetricsF& metricsFor(const Font& f)
+struct FontKey {
+    QString name;
+    int pixels;
+    int style;
+    bool operator==(const FontKey&) const = default;
+};
+
+struct FontKeyHash {
+    size_t operator()(const FontKey& k) const noexcept { return qHash(k.name, size_t(k.pixels * 8 + k.style)); }
+};
+
+// The cache owns its entries. It is emptied when the application object goes,
+// while the font system they refer to is still there.
+using FontCache = std::unordered_map<FontKey, std::unique_ptr<FontMetrics>, FontKeyHash>;
+
+FontCache& fontCache()
 {
-    static QHash<QString, QFontMetricsF*> cache;
-    QString key = QStringLiteral("%1|%2|%3%4%5")
-                      .arg(f.name())
-                      .arg(f.pixelSize())
-                      .arg(f.bold())
-                      .arg(f.italic())
-                      .arg(f.underline());
-    auto it = cache.find(key);
-    if (it == cache.end())
-        it = cache.insert(key, new QFontMetricsF(f.toQFont()));
-    return **it;
+    static FontCache cache;
+    static const bool cleared = [] {
+        qAddPostRoutine([] { fontCache().clear(); });
+        return true;
+    }();
+    (void)cleared;
+    return cache;
+}
+
+bool hasLineBreak(const QString& text)
+{
+    for (QChar c : text)
+        if (c == QChar('\n') || c == QChar('\r'))
+            return true;
+    return false;
 }
 
 } // namespace
+
+const FontMetrics& fontMetrics(const Font& f)
+{
+    FontCache& cache = fontCache();
+    // The key shares the name's data, so looking a font up builds no string.
+    FontKey key{f.name(), f.pixelSize(), (f.bold() ? 1 : 0) | (f.italic() ? 2 : 0) | (f.underline() ? 4 : 0)};
+    auto it = cache.find(key);
+    if (it == cache.end())
+        it = cache.emplace(std::move(key), std::make_unique<FontMetrics>(f.toQFont())).first;
+    return *it->second;
+}
 
 QStringList splitLines(const QString& text)
 {
@@ -55,7 +92,9 @@ QStringList splitLines(const QString& text)
 
 double textWidthPx(const Font& f, const QString& text)
 {
-    const auto& m = metricsFor(f);
+    const QFontMetricsF& m = fontMetrics(f).metrics;
+    if (!hasLineBreak(text))
+        return m.horizontalAdvance(text);
     double w = 0;
     for (const QString& line : splitLines(text))
         w = std::max(w, m.horizontalAdvance(line));
@@ -64,7 +103,7 @@ double textWidthPx(const Font& f, const QString& text)
 
 double lineHeightPx(const Font& f)
 {
-    return std::ceil(metricsFor(f).height());
+    return fontMetrics(f).lineHeight;
 }
 
 double textHeightPx(const Font& f, const QString& text)

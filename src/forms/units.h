@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QString>
 
 #include "forms/basic.h"
@@ -72,6 +73,17 @@ private:
     bool italic_ = false;
     bool underline_ = false;
 };
+
+// A font made ready for painting and measuring: built once per distinct
+// font and kept for the life of the program (there are only a few).
+struct FontMetrics {
+    explicit FontMetrics(const QFont& f);
+    QFont font;
+    QFontMetricsF metrics;
+    double ascent;
+    double lineHeight; // whole pixels, as lines are stacked
+};
+const FontMetrics& fontMetrics(const Font& f);
 
 // Width and line height of a text in a font, in pixels (fractional). Lines
 // are split at CR, LF or CRLF; the width is that of the widest line.

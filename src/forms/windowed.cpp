@@ -293,7 +293,7 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* e) override
     {
         QPainter p(this);
         const int b = owner_->borderPx();
@@ -304,7 +304,7 @@ protected:
         QRect local(QPoint(0, 0), client.size());
         p.setClipRect(local);
         owner_->picture().draw(p, local, true);
-        owner_->paintLayers(p, local);
+        owner_->paintLayers(p, e->region().translated(-b, -b).intersected(local));
         p.restore();
         if (b) {
             p.setPen(QColor(128, 128, 128));
@@ -584,15 +584,21 @@ QSize PictureBox::surfaceSizePx() const
     return QSize(std::max(0, r.width() - 2 * b), std::max(0, r.height() - 2 * b));
 }
 
-void PictureBox::surfaceChanged()
+void PictureBox::surfaceChanged(const QRect& px)
+{
+    if (widget_)
+        widget_->update(px.translated(borderPx(), borderPx()));
+}
+
+void PictureBox::repaintAll()
 {
     if (widget_)
         widget_->update();
 }
 
-void PictureBox::setBackColor(Colour c) { backColor_ = c; surfaceChanged(); }
-void PictureBox::setBorderStyle(int s) { borderStyle_ = s; surfaceChanged(); }
-void PictureBox::setPicture(const Picture& p) { picture_ = p; surfaceChanged(); }
+void PictureBox::setBackColor(Colour c) { backColor_ = c; repaintAll(); }
+void PictureBox::setBorderStyle(int s) { borderStyle_ = s; repaintAll(); }
+void PictureBox::setPicture(const Picture& p) { picture_ = p; repaintAll(); }
 
 void PictureBox::setVisible(bool v)
 {
@@ -624,7 +630,7 @@ void PictureBox::copyFrom(const Control& other)
     backColor_ = o.backColor_;
     borderStyle_ = o.borderStyle_;
     picture_ = o.picture_;
-    surfaceChanged();
+    repaintAll();
 }
 
 // ---- Timer ---------------------------------------------------------------

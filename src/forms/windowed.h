@@ -141,9 +141,10 @@ protected:
     void geometryChanged() override;
     Colour surfaceBackColor() const override { return backColor_; }
     QSize surfaceSizePx() const override;
-    void surfaceChanged() override;
+    void surfaceChanged(const QRect& px) override;
 
 private:
+    void repaintAll();
     Colour backColor_ = kButtonFace;
     int borderStyle_ = 1;
     Picture picture_;

@@ -1,0 +1,221 @@
+// Repainting only what changed: the regions a change asks to repaint, the
+// drawing layers a page or picture box keeps, and every page looking the same
+// after a run of small repaints as after painting it whole.
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include "support/page_test.h"
+
+using namespace forms;
+
+namespace {
+
+// A page of many small labels, as the periodic table lays them out.
+class GridPage : public Form {
+public:
+    GridPage() : Form(QStringLiteral("GridPage"))
+    {
+        for (int i = 0; i < 40; ++i) {
+            Label& l = cells.add(i);
+            l.Move(300 + (i % 10) * 900, 300 + (i / 10) * 900, 855, 855);
+            l.setCaption(QString::number(i));
+            l.setBackColor(0x303030);
+            l.setForeColor(0xFFFFFF);
+        }
+        box.Move(300, 5000, 1500, 1500);
+    }
+    ControlArray<Label> cells{this, "cells"};
+    PictureBox box{this, "box"};
+};
+
+// Collects the regions a widget is asked to paint.
+class PaintLog : public QObject {
+public:
+    explicit PaintLog(QWidget* w) { w->installEventFilter(this); }
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            painted |= static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+};
+
+class Repaint : public PageTest {
+protected:
+    void SetUp() override
+    {
+        PageTest::SetUp();
+        page = new GridPage;
+        page->Show();
+        settle();
+        log = std::make_unique<PaintLog>(page);
+    }
+    void TearDown() override
+    {
+        log.reset();
+        page->Unload();
+        PageTest::TearDown();
+    }
+    QRegion repaintedAfter(const std::function<void()>& change)
+    {
+        settle();
+        log->painted = QRegion();
+        change();
+        settle();
+        return log->painted;
+    }
+    GridPage* page = nullptr;
+    std::unique_ptr<PaintLog> log;
+};
+
+} // namespace
+
+TEST_F(Repaint, AChangedControlRepaintsOnlyWhereItWasAndIsNow)
+{
+    Label& cell = page->cells[12];
+    const QRect was = cell.pixelRect();
+    EXPECT_EQ(repaintedAfter([&] { cell.setCaption(QStringLiteral("Na")); }), QRegion(was));
+    EXPECT_EQ(repaintedAfter([&] { cell.setBackColor(0x0000FF); }), QRegion(was));
+
+    const QRegion moved = repaintedAfter([&] { cell.Move(cell.Left(), 7000); });
+    EXPECT_EQ(moved, QRegion(was) | cell.pixelRect());
+
+    const QRect here = cell.pixelRect();
+    EXPECT_EQ(repaintedAfter([&] { cell.setVisible(false); }), QRegion(here));
+    EXPECT_EQ(repaintedAfter([&] { cell.setVisible(true); }), QRegion(here));
+}
+
+TEST_F(Repaint, ADrawingRepaintsItsOwnBoundsAndLayersAreMadeOnFirstDrawing)
+{
+    EXPECT_FALSE(page->hasLayers()) << "a page that never draws keeps no layers";
+    page->setScaleMode(ScaleMode::Pixels);
+    const QRegion line = repaintedAfter([&] { page->Line(100, 600, 200, 620, 0x00FF00, BoxStyle::BF); });
+    EXPECT_TRUE(page->hasLayers());
+    EXPECT_TRUE(line.boundingRect().contains(QRect(100, 600, 101, 21)));
+    EXPECT_LE(line.boundingRect().width(), 110);
+    EXPECT_LE(line.boundingRect().height(), 30);
+
+    const QRegion cls = repaintedAfter([&] { page->Cls(); });
+    EXPECT_EQ(cls, line) << "Cls repaints what was drawn, not the page";
+
+    page->setScaleMode(ScaleMode::Twips);
+    // A picture box's layers are the size of the box, and grow with it.
+    PictureBox& box = page->box;
+    EXPECT_FALSE(box.hasLayers());
+    box.setScaleMode(ScaleMode::Pixels);
+    box.PSet(5, 5, 0xFFFFFF);
+    EXPECT_EQ(box.composed().size(), QSize(96, 96));
+    box.Move(300, 5000, 3000, 1500);
+    box.PSet(150, 5, 0xFFFFFF);
+    EXPECT_EQ(box.composed().size(), QSize(196, 96));
+    EXPECT_EQ(fromRgb(box.composed().pixel(5, 5)), 0xFFFFFFu) << "growing keeps what was drawn";
+}
+
+// Large text is laid over the layer from a picture of it; the pixels must be
+// those of drawing it there directly, on a clear layer and over a drawing.
+TEST_F(Repaint, LargePrintedTextBlendsAsDrawnDirectly)
+{
+    page->setScaleMode(ScaleMode::Pixels);
+    page->setDrawFont(Font(QStringLiteral("Times New Roman"), 72));
+    const FontMetrics& fm = fontMetrics(page->drawFont());
+    QImage expected(page->composed().size(), QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::transparent);
+    QPainter p(&expected);
+    p.setFont(fm.font);
+    p.setPen(QColor(0, 0, 0));
+    p.fillRect(QRect(100, 100, 30, 200), toQColor(0x00FF00));
+    page->Line(100, 100, 129, 299, 0x00FF00, BoxStyle::BF);
+    for (int round = 0; round < 2; ++round) {
+        for (auto [x, y, colour] : {std::tuple{100.37, 120.6, 0x0000FFu}, std::tuple{233.9, 251.25, 0xFF00FFu}}) {
+            page->CurrentX = x;
+            page->CurrentY = y;
+            // Letter by letter, as the rainbow captions print.
+            double at = x;
+            for (QChar c : QStringLiteral("Valtorin gjf")) {
+                page->setForeColor(colour);
+                page->Print(QString(c), false);
+                p.setPen(toQColor(colour));
+                p.drawText(QPointF(at, y + fm.ascent), QString(c));
+                at += fm.metrics.horizontalAdvance(QString(c));
+                colour = (colour * 7 + 0x203040) & 0xFFFFFF;
+            }
+        }
+    }
+    p.end();
+    QImage shown(expected.size(), QImage::Format_RGB32);
+    shown.fill(toQColor(page->BackColor()));
+    QPainter(&shown).drawImage(0, 0, expected);
+    EXPECT_EQ(page->composed(), shown);
+}
+
+namespace {
+
+// Pixels that differ by more than a trace of antialiasing. Large text drawn
+// under a different clip (a pop-up over part of it) may round its edges one
+// level apart; a stale or missing repaint differs by far more.
+int pixelsApart(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return a.width() * a.height();
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* ra = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* rb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            if (ra[x] != rb[x] &&
+                (std::abs(qRed(ra[x]) - qRed(rb[x])) > 32 || std::abs(qGreen(ra[x]) - qGreen(rb[x])) > 32 ||
+                 std::abs(qBlue(ra[x]) - qBlue(rb[x])) > 32))
+                ++n;
+    }
+    return n;
+}
+
+class RepaintedPage : public PageTest, public ::testing::WithParamInterface<QString> {
+protected:
+    // Repaints what is pending without letting the pages' timers run by
+    // themselves: the test ticks them, so both pictures see the same state.
+    static void flush()
+    {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // What the screen shows, built up from the repaints so far.
+    static QImage onScreen()
+    {
+        flush();
+        return QGuiApplication::primaryScreen()->grabWindow(Host::instance().winId()).toImage().convertToFormat(
+            QImage::Format_RGB32);
+    }
+    static QImage paintedWhole() { return Host::instance().grab().toImage().convertToFormat(QImage::Format_RGB32); }
+};
+
+} // namespace
+
+// Each step and tick repaints only what it changed; the picture on the screen
+// must still be the one the whole page paints.
+TEST_P(RepaintedPage, LooksTheSameAsPaintedWhole)
+{
+    RandomizeWith(11);
+    QPointer<Form> page = Pages::show(GetParam());
+    ASSERT_FALSE(page.isNull());
+    for (int step = 0; step < 40; ++step) {
+        ASSERT_EQ(pixelsApart(onScreen(), paintedWhole()), 0) << "after " << step << " steps";
+        Form* now = current();
+        if (!now)
+            break;
+        for (Control* t : now->controls())
+            if (auto* tm = dynamic_cast<forms::Timer*>(t); tm && tm->isRunning())
+                tm->fireTimer();
+        auto* c = dynamic_cast<CommandButton*>(page ? page->findControl(QStringLiteral("cmdContinue")) : nullptr);
+        if (!c || !c->Visible() || !c->Enabled() || page->isUnloaded())
+            continue;
+        c->press();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllPages, RepaintedPage, ::testing::ValuesIn(Pages::registered()),
+                         [](const auto& info) { return info.param.toStdString(); });
