@@ -50,7 +50,7 @@ frmNCTut15::frmNCTut15()
     design::praise(lblPraise, {px(10080), px(5640), px(5055), px(975)});
 
     Timer1.setInterval(50);
-    Timer1.setEnabled(true);
+    Timer1.setEnabled(false);
     Timer1.Tick = [this] { Timer1_Timer(); };
 }
 
@@ -60,6 +60,8 @@ void frmNCTut15::beforeFirstStep()
     // The cloud enters at the picture's left edge and stops once it has
     // wholly crossed the picture.
     gas = naming::GasStrip(0, Shape1.Width(), int(CInt(Shape1.Height())), kGasMove, Picture1.ScaleWidth());
+    // The cloud drifts from the moment the page is up.
+    Timer1.setEnabled(true);
 }
 
 void frmNCTut15::Timer1_Timer()
