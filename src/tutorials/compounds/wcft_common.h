@@ -1,11 +1,11 @@
 // What the pages of the writing-formulae tutorial share: the colours their
-// ion words are written in, the hidden squares the pieces are drawn on, and
-// the blinks of pointers and arrows.
+// ion words are written in, the notes beside a formula, the blinks of
+// pointers and arrows, and lines whose words carry no blanks of their own.
 #pragma once
 
-#include "forms/form.h"
 #include <vector>
 
+#include "forms/form.h"
 #include "shell/palette.h"
 
 namespace wcft {

@@ -1,15 +1,14 @@
 #include "tutorials/compounds/wcft_question.h"
 
 #include "chemtext/draw_ions.h"
+#include "chemtext/lineup.h"
 #include "formulas/formula_entry.h"
 #include "formulas/tutorial_formula_check.h"
-#include "chemtext/lineup.h"
 #include "shell/answer_boxes.h"
 #include "shell/answer_logic.h"
 #include "shell/help_box.h"
 #include "shell/page_design.h"
 #include "tutorials/compounds/wcft_chain.h"
-#include "tutorials/compounds/wcft_common.h"
 
 using namespace forms;
 using namespace palette;
