@@ -253,6 +253,14 @@ TEST_F(AtomsPages10To15, Page12CountsTheProtonsUpToUranium)
     EXPECT_GT(p.imgProton[50].Top(), p.Label4[0].Top() + p.Label4[0].Height());
     next(p);
     EXPECT_EQ(currentName(), QStringLiteral("frmAtoms13"));
+    // Coming back starts the count again from none.
+    click(dynamic_cast<SteppedPage*>(current())->cmdGoBack);
+    settle();
+    auto* again = dynamic_cast<frmAtoms12*>(current());
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(shown(again->imgProton), 0);
+    steps(*again, 3);
+    EXPECT_EQ(shown(again->imgProton), 1);
 }
 
 TEST_F(AtomsPages10To15, Page13TurnsCarbonThenNeonOnTwoShells)
