@@ -350,6 +350,9 @@ TEST_F(AtomsPages10To15, Page13EnteredFromPage14ShowsNoElectron)
 TEST_F(AtomsPages10To15, Page14SweepsNumbersThenSymbolsAcrossTheTable)
 {
     auto& p = open<frmAtoms14>(QStringLiteral("frmAtoms14"));
+    // Clicks without running the event loop, so that only the ticks below
+    // move the sweeps.
+    auto next = [](frmAtoms14& page) { click(page.cmdContinue); };
     EXPECT_TRUE(p.Label1.Visible());
     for (int z = 1; z <= 118; ++z) {
         EXPECT_EQ(p.LabelPTBox[z].Caption(), QString::number(z));
@@ -407,7 +410,7 @@ TEST_F(AtomsPages10To15, Page14SweepsNumbersThenSymbolsAcrossTheTable)
     next(p);
     EXPECT_FALSE(p.ShapeClue[2].Visible());
     EXPECT_TRUE(p.LabelSymbol[26].Visible());
-    next(p);
+    AtomsPageTest::next(p);
     EXPECT_EQ(currentName(), QStringLiteral("frmAtoms15"));
 }
 
