@@ -253,6 +253,14 @@ TEST_F(AtomsPages10To15, Page12CountsTheProtonsUpToUranium)
     EXPECT_GT(p.imgProton[50].Top(), p.Label4[0].Top() + p.Label4[0].Height());
     next(p);
     EXPECT_EQ(currentName(), QStringLiteral("frmAtoms13"));
+    // Coming back starts the count again from none.
+    click(dynamic_cast<SteppedPage*>(current())->cmdGoBack);
+    settle();
+    auto* again = dynamic_cast<frmAtoms12*>(current());
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(shown(again->imgProton), 0);
+    steps(*again, 3);
+    EXPECT_EQ(shown(again->imgProton), 1);
 }
 
 TEST_F(AtomsPages10To15, Page13TurnsCarbonThenNeonOnTwoShells)
@@ -342,6 +350,9 @@ TEST_F(AtomsPages10To15, Page13EnteredFromPage14ShowsNoElectron)
 TEST_F(AtomsPages10To15, Page14SweepsNumbersThenSymbolsAcrossTheTable)
 {
     auto& p = open<frmAtoms14>(QStringLiteral("frmAtoms14"));
+    // Clicks without running the event loop, so that only the ticks below
+    // move the sweeps.
+    auto next = [](frmAtoms14& page) { click(page.cmdContinue); };
     EXPECT_TRUE(p.Label1.Visible());
     for (int z = 1; z <= 118; ++z) {
         EXPECT_EQ(p.LabelPTBox[z].Caption(), QString::number(z));
@@ -403,7 +414,7 @@ TEST_F(AtomsPages10To15, Page14SweepsNumbersThenSymbolsAcrossTheTable)
     next(p);
     EXPECT_FALSE(p.ShapeClue[2].Visible());
     EXPECT_TRUE(p.LabelSymbol[26].Visible());
-    next(p);
+    AtomsPageTest::next(p);
     EXPECT_EQ(currentName(), QStringLiteral("frmAtoms15"));
 }
 
