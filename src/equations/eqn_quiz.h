@@ -27,7 +27,7 @@ public:
     // Puts up the current equation of the current set.
     void PrepareEquation();
     // A new unfinished set at the current level, its first equation up and
-    // the tick beside the level. The pop-ups call it.
+    // the tick beside the level. The pop-ups' choices lead here.
     void PrepareForNewEquation();
     // Up one level, nothing finished there yet (the pop-ups that move on).
     void raiseLevel();
@@ -41,10 +41,8 @@ public:
     forms::Form* popup() const;
 
 private:
+    template <class Popup>
     void showPopup(const QString& name);
     std::optional<equations::QuizSets> sets_;
     QPointer<forms::Form> popup_;
 };
-
-// The quiz page when it is loaded, or nullptr.
-frmEqnQuiz* LoadedEqnQuiz();

@@ -97,8 +97,7 @@ void frmCompQuiz::Form_Load()
 void frmCompQuiz::Form_Unload()
 {
     // A score page standing over this page has nothing left to act on.
-    if (Form* s = Pages::find(QStringLiteral("frmCompQuizScore")))
-        s->Unload();
+    closePopup(scorePage_);
 }
 
 void frmCompQuiz::cmdFirstQuestion_Click()
@@ -210,7 +209,10 @@ void frmCompQuiz::answered(const formulas::AnswerOutcome& out, CommandButton& su
 void frmCompQuiz::cmdNextQuestion_Click()
 {
     if (quiz.setFinished()) {
-        Pages::show(QStringLiteral("frmCompQuizScore"));
+        scorePage_ = QuizScorePage::open<frmCompQuizScore>(
+            QStringLiteral("frmCompQuizScore"),
+            {quiz.score, whileLoaded(*this, [this] { cmdFirstQuestion_Click(); }),
+             whileLoaded(*this, [this] { goTo(QStringLiteral("MainMenu")); }), {}});
         return;
     }
     quiz.askQuestion(ProgramRandom());
@@ -222,20 +224,8 @@ void frmCompQuiz::cmdQuit_Click() { goTo(QStringLiteral("MainMenu")); }
 
 // ---- the score page ----
 
-frmCompQuizScore::frmCompQuizScore() : QuizScorePage(QStringLiteral("frmCompQuizScore"), QStringLiteral("frmCompQuiz"), 1440)
+frmCompQuizScore::frmCompQuizScore() : QuizScorePage(QStringLiteral("frmCompQuizScore"), 1440)
 {
     Command1[0].setCaption(QStringLiteral("continue naming compounds"));
     Command1[1].setCaption(QStringLiteral("return to main menu"));
-}
-
-int frmCompQuizScore::quizScore() const
-{
-    auto* quiz = dynamic_cast<frmCompQuiz*>(quizPage());
-    return quiz ? quiz->score() : 0;
-}
-
-void frmCompQuizScore::continueQuiz()
-{
-    if (auto* quiz = dynamic_cast<frmCompQuiz*>(quizPage()))
-        quiz->cmdFirstQuestion_Click();
 }

@@ -127,8 +127,7 @@ void frmElementQuiz::Form_Load()
 void frmElementQuiz::Form_Unload()
 {
     // A score page standing over this page has nothing left to act on.
-    if (Form* s = Pages::find(QStringLiteral("frmSymQuizScore")))
-        s->Unload();
+    closePopup(scorePage_);
 }
 
 void frmElementQuiz::cmdFirstQuestion_Click()
@@ -191,7 +190,11 @@ void frmElementQuiz::cmdSubmitAnswer_Click()
 void frmElementQuiz::cmdNextQuestion_Click()
 {
     if (quiz.setFinished()) {
-        Pages::show(QStringLiteral("frmSymQuizScore"));
+        scorePage_ = QuizScorePage::open<frmSymQuizScore>(
+            QStringLiteral("frmSymQuizScore"),
+            {quiz.score, whileLoaded(*this, [this] { cmdFirstQuestion_Click(); }),
+             whileLoaded(*this, [this] { goTo(QStringLiteral("frmNumSymQuiz")); }),
+             whileLoaded(*this, [this] { goTo(QStringLiteral("MainMenu")); })});
         return;
     }
     quiz.askQuestion(ProgramRandom());
@@ -288,8 +291,7 @@ void frmNumSymQuiz::Form_Load()
 
 void frmNumSymQuiz::Form_Unload()
 {
-    if (Form* s = Pages::find(QStringLiteral("frmNumSymQuizScore")))
-        s->Unload();
+    closePopup(scorePage_);
 }
 
 TextBox& frmNumSymQuiz::answerBox()
@@ -375,7 +377,11 @@ void frmNumSymQuiz::submit()
 void frmNumSymQuiz::cmdNextQuestion_Click()
 {
     if (quiz.setFinished()) {
-        Pages::show(QStringLiteral("frmNumSymQuizScore"));
+        scorePage_ = QuizScorePage::open<frmNumSymQuizScore>(
+            QStringLiteral("frmNumSymQuizScore"),
+            {quiz.score, whileLoaded(*this, [this] { cmdFirstQuestion_Click(); }),
+             whileLoaded(*this, [this] { goTo(QStringLiteral("frmElementQuiz")); }),
+             whileLoaded(*this, [this] { goTo(QStringLiteral("MainMenu")); })});
         return;
     }
     quiz.askQuestion(ProgramRandom());
@@ -387,9 +393,7 @@ void frmNumSymQuiz::cmdQuit_Click() { goTo(QStringLiteral("frmElemQuizIntro")); 
 
 // ---- the score pages ----
 
-ElementQuizScorePage::ElementQuizScorePage(const QString& name, const QString& quizName, const QString& otherQuiz,
-                                           double topOverQuiz)
-    : QuizScorePage(name, quizName, topOverQuiz), otherQuiz_(otherQuiz)
+ElementQuizScorePage::ElementQuizScorePage(const QString& name, double topOverQuiz) : QuizScorePage(name, topOverQuiz)
 {
     styleButton(Command2, QStringLiteral("Quit"), 0x0000FF, 14.25, 975, 495);
     Command2.Move(6960, 5205);
@@ -397,58 +401,22 @@ ElementQuizScorePage::ElementQuizScorePage(const QString& name, const QString& q
     Command2.Click = [this] { Command2_Click(); };
 }
 
-void ElementQuizScorePage::secondChoice()
-{
-    Form* quiz = quizPage();
-    Pages::show(otherQuiz_);
-    if (quiz)
-        quiz->Unload();
-}
-
 void ElementQuizScorePage::Command2_Click()
 {
     if (!claimAction())
         return;
-    returnToMenu();
+    run(handOver().quit);
     Unload();
 }
 
-frmSymQuizScore::frmSymQuizScore()
-    : ElementQuizScorePage(QStringLiteral("frmSymQuizScore"), QStringLiteral("frmElementQuiz"),
-                           QStringLiteral("frmNumSymQuiz"), 1560)
+frmSymQuizScore::frmSymQuizScore() : ElementQuizScorePage(QStringLiteral("frmSymQuizScore"), 1560)
 {
     Command1[0].setCaption(QStringLiteral("continue learning\nelements and symbols"));
     Command1[1].setCaption(QStringLiteral("learn elements, symbols\nand atomic numbers"));
 }
 
-int frmSymQuizScore::quizScore() const
-{
-    auto* quiz = dynamic_cast<frmElementQuiz*>(quizPage());
-    return quiz ? quiz->score() : 0;
-}
-
-void frmSymQuizScore::continueQuiz()
-{
-    if (auto* quiz = dynamic_cast<frmElementQuiz*>(quizPage()))
-        quiz->cmdFirstQuestion_Click();
-}
-
-frmNumSymQuizScore::frmNumSymQuizScore()
-    : ElementQuizScorePage(QStringLiteral("frmNumSymQuizScore"), QStringLiteral("frmNumSymQuiz"),
-                           QStringLiteral("frmElementQuiz"), 2880)
+frmNumSymQuizScore::frmNumSymQuizScore() : ElementQuizScorePage(QStringLiteral("frmNumSymQuizScore"), 2880)
 {
     Command1[0].setCaption(QStringLiteral("continue learning elements, symbols and atomic numbers"));
     Command1[1].setCaption(QStringLiteral("learn names and symbols of common elements"));
-}
-
-int frmNumSymQuizScore::quizScore() const
-{
-    auto* quiz = dynamic_cast<frmNumSymQuiz*>(quizPage());
-    return quiz ? quiz->score() : 0;
-}
-
-void frmNumSymQuizScore::continueQuiz()
-{
-    if (auto* quiz = dynamic_cast<frmNumSymQuiz*>(quizPage()))
-        quiz->cmdFirstQuestion_Click();
 }

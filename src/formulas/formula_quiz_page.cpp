@@ -6,6 +6,7 @@
 #include "formulas/formula_entry.h"
 #include "formulas/formula_model.h"
 #include "formulas/formula_quiz_logic.h"
+#include "formulas/formula_quiz_score.h"
 #include "shell/answer_boxes.h"
 #include "shell/help_box.h"
 #include "shell/layout.h"
@@ -144,7 +145,12 @@ void frmformulaQuiz::Form_Load()
     NextFormulaQuestion(*this);
 }
 
-void frmformulaQuiz::Form_Unload() { CloseHelpBox(); }
+void frmformulaQuiz::Form_Unload()
+{
+    CloseHelpBox();
+    // A score page standing over this page has nothing left to act on.
+    closePopup(scorePage_);
+}
 
 void frmformulaQuiz::StartAgain()
 {
@@ -173,7 +179,13 @@ void frmformulaQuiz::cmdContinue_Click()
 void frmformulaQuiz::cmd5Done_Click()
 {
     cmd5Done.setVisible(false);
-    Pages::show(QStringLiteral("frmFormulaQuizScore"));
+    scorePage_ = frmFormulaQuizScore::open<frmFormulaQuizScore>(
+        QStringLiteral("frmFormulaQuizScore"),
+        {whileLoaded(*this, [this] { StartAgain(); }), whileLoaded(*this, [this] { goTo(QStringLiteral("MainMenu")); }),
+         [page = QPointer<frmformulaQuiz>(this)](int level) {
+             if (page && !page->isUnloaded())
+                 page->showLevel(level);
+         }});
 }
 
 void frmformulaQuiz::cmdQuit_Click() { goTo(QStringLiteral("MainMenu")); }

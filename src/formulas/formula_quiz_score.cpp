@@ -6,7 +6,6 @@
 #include "chemtext/lineup.h"
 #include "forms/pages.h"
 #include "formulas/formula_quiz_logic.h"
-#include "formulas/formula_quiz_page.h"
 #include "shell/answer_boxes.h"
 #include "shell/layout.h"
 
@@ -27,15 +26,9 @@ void placeLabel(Label& l, const QString& caption, double size, Colour colour, do
     l.Move(left, top, width, height);
 }
 
-// The quiz page, unless it has gone.
-frmformulaQuiz* quizPage()
-{
-    return dynamic_cast<frmformulaQuiz*>(Pages::find(QStringLiteral("frmformulaQuiz")));
-}
-
 } // namespace
 
-frmFormulaQuizScore::frmFormulaQuizScore() : Form(QStringLiteral("frmFormulaQuizScore"), kWidth, kHeight)
+frmFormulaQuizScore::frmFormulaQuizScore() : OwnedPopup(QStringLiteral("frmFormulaQuizScore"), kWidth, kHeight)
 {
     setCaption(QStringLiteral("Formula Quiz Score - What do you want to do now??"));
     setBackColor(0x400040);
@@ -88,9 +81,8 @@ void frmFormulaQuizScore::Form_Load()
         Label2.setCaption(QString::fromStdString(score.resultText));
         Label2.setVisible(true);
     }
-    if (score.newLevel != score.oldLevel)
-        if (frmformulaQuiz* page = quizPage())
-            page->showLevel(score.newLevel);
+    if (score.newLevel != score.oldLevel && handOver().showLevel)
+        handOver().showLevel(score.newLevel);
     lblScores.setCaption(QString::fromStdString(score.scoresText));
 }
 
@@ -98,15 +90,7 @@ void frmFormulaQuizScore::act(int index)
 {
     if (!claimAction())
         return;
-    frmformulaQuiz* page = quizPage();
-    if (index == 0) {
-        if (page)
-            page->StartAgain();
-    } else {
-        Pages::show(QStringLiteral("MainMenu"));
-        if (page)
-            page->Unload();
-    }
+    run(index == 0 ? handOver().continueQuiz : handOver().toMenu);
     Unload();
 }
 

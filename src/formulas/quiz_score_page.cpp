@@ -19,8 +19,8 @@ const QString kTimes = QStringLiteral("Times New Roman");
 
 } // namespace
 
-QuizScorePage::QuizScorePage(const QString& name, const QString& quizName, double topOverQuiz)
-    : Form(name, kScoreWidth, kScoreHeight), quizName_(quizName)
+QuizScorePage::QuizScorePage(const QString& name, double topOverQuiz)
+    : OwnedPopup(name, kScoreWidth, kScoreHeight)
 {
     setCaption(QStringLiteral("What do you want to do now??"));
     setBackColor(kScoreBack);
@@ -62,11 +62,9 @@ QuizScorePage::QuizScorePage(const QString& name, const QString& quizName, doubl
     Command1.Click = [this](int i) { Command1_Click(i); };
 }
 
-Form* QuizScorePage::quizPage() const { return Pages::find(quizName_); }
-
 void QuizScorePage::Form_Load()
 {
-    const formulas::ScoreReport r = formulas::scoreReport(quizScore(), ProgramRandom());
+    const formulas::ScoreReport r = formulas::scoreReport(handOver().score, ProgramRandom());
     Label2.setCaption(QString::fromStdString(r.text));
     Label2.setVisible(r.showText);
     rainbow_ = r.showRainbow;
@@ -92,10 +90,7 @@ void QuizScorePage::Command1_Click(int index)
 {
     if (!claimAction())
         return;
-    if (index == 0)
-        continueQuiz();
-    else
-        secondChoice();
+    run(index == 0 ? handOver().continueQuiz : handOver().secondChoice);
     Unload();
 }
 
@@ -103,14 +98,6 @@ void QuizScorePage::Form_Deactivate()
 {
     if (!claimAction())
         return;
-    continueQuiz();
+    run(handOver().continueQuiz);
     Unload();
-}
-
-void QuizScorePage::returnToMenu()
-{
-    Form* quiz = quizPage();
-    Pages::show(QStringLiteral("MainMenu"));
-    if (quiz)
-        quiz->Unload();
 }

@@ -296,3 +296,18 @@ TEST_F(FormulaQuizPage, TheScorePageNeverActsOnAQuizPageThatIsGone)
     EXPECT_EQ(scorePage(), nullptr);
     EXPECT_EQ(current(), nullptr);
 }
+
+TEST_F(FormulaQuizPage, LeavingTheQuizClosesTheScorePageItOpened)
+{
+    SetRandomSource(steadyRandom(5));
+    frmformulaQuiz& page = openQuiz();
+    finishSet(page, 0);
+    click(page.cmd5Done);
+    settle();
+    QPointer<Form> score = scorePage();
+    ASSERT_FALSE(score.isNull());
+    page.Unload();
+    settle();
+    EXPECT_TRUE(score.isNull());
+    EXPECT_EQ(scorePage(), nullptr);
+}
