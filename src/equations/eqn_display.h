@@ -16,11 +16,12 @@
 #include "equations/eqn_layout.h"
 #include "equations/equation.h"
 #include "forms/form.h"
+#include "shell/palette.h"
 
 namespace equations {
 
 inline constexpr forms::Colour kCoefficientIdle = 0xFFA0A0;      // light blue
-inline constexpr forms::Colour kCoefficientHighlight = 0xFF00FF; // magenta
+inline constexpr forms::Colour kCoefficientHighlight = palette::Magenta;
 
 // The controls the routines draw on, found by their names once. A page that
 // shows equations keeps one; a page handed to a routine directly converts

@@ -3,6 +3,7 @@
 #include "equations/eqn_quiz_popups.h"
 #include "forms/pages.h"
 #include "shell/layout.h"
+#include "shell/palette.h"
 
 using namespace forms;
 
@@ -10,15 +11,14 @@ REGISTER_PAGE(frmEqnQuiz);
 
 namespace {
 
-const QString kTimes = QStringLiteral("Times New Roman");
 const QString kEntryPage = QStringLiteral("frmEqnQuizIntroChoice3");
 
 void levelLabel(Label& l, const QString& caption, double top)
 {
     l.setCaption(caption);
     l.Move(1440, top, 2055, 495);
-    l.setFont(Font(kTimes, 18));
-    l.setForeColor(0x00C000);
+    l.setFont(palette::times(18));
+    l.setForeColor(palette::DarkGreen);
     l.setAlignment(Alignment::Center);
     l.setBackStyle(0);
 }

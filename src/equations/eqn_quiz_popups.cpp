@@ -1,12 +1,10 @@
 #include "equations/eqn_quiz_popups.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 #include "chemtext/lineup.h"
 #include "forms/pages.h"
 #include "shell/answer_boxes.h"
 #include "shell/layout.h"
+#include "shell/palette.h"
 
 using namespace forms;
 
@@ -19,11 +17,10 @@ namespace {
 
 constexpr double kWidth = 8100;
 constexpr double kHeight = 5820;
-constexpr Colour kBack = 0x80C0FF;   // light orange
-constexpr Colour kText = 0xC00000;   // dark blue
-constexpr Colour kAction = 0x0080FF; // orange
-constexpr Colour kQuit = 0x0000FF;
-const QString kTimes = QStringLiteral("Times New Roman");
+constexpr Colour kBack = palette::LightOrange;
+constexpr Colour kText = palette::DarkBlue;
+constexpr Colour kAction = palette::Orange;
+constexpr Colour kQuit = palette::Red;
 const QString kWellDone = QStringLiteral("Well done !!");
 
 QString levelName(int level) { return level == 1 ? QStringLiteral("easy") : QStringLiteral("medium"); }
@@ -36,12 +33,7 @@ EqnQuizPopup::EqnQuizPopup(const QString& name) : OwnedPopup(name, kWidth, kHeig
 {
     setCaption(kWellDone);
     setBackColor(kBack);
-    QSize screen(1280, 1024);
-    if (QScreen* s = QGuiApplication::primaryScreen())
-        screen = s->availableGeometry().size();
-    setPopup(true);
-    setPopupGeometry(std::max(0.0, (screen.width() * kTwipsPerPixel - kWidth) / 2),
-                     std::max(0.0, (screen.height() * kTwipsPerPixel - kHeight) / 2), kWidth, kHeight);
+    centrePopup(*this);
 }
 
 void EqnQuizPopup::act(const std::function<void()>& choice)
@@ -59,7 +51,7 @@ void EqnQuizPopup::designLabel(Label& l, const QString& caption, double left, do
 {
     l.setCaption(caption);
     l.Move(left, top, width, height);
-    l.setFont(Font(kTimes, fontSize));
+    l.setFont(palette::times(fontSize));
     l.setForeColor(kText);
     l.setBackStyle(0);
     l.setAlignment(Alignment::Center);

@@ -4,6 +4,7 @@
 #include "forms/pages.h"
 #include "shell/answer_boxes.h"
 #include "shell/layout.h"
+#include "shell/palette.h"
 
 using namespace forms;
 
@@ -12,9 +13,6 @@ REGISTER_PAGE(frmCompQuizScore);
 
 namespace {
 
-const QString kTimes = QStringLiteral("Times New Roman");
-constexpr Colour kCyan = 0xFFFF00;
-constexpr Colour kAnswerBox = 0xFFC0C0;
 const QString kNextCaption = QStringLiteral("Click me for the next question\nor press Enter");
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
@@ -24,30 +22,30 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 frmCompQuiz::frmCompQuiz() : Form(QStringLiteral("frmCompQuiz"))
 {
     setCaption(QStringLiteral("Naming Compounds Quiz"));
-    setBackColor(0x000000);
+    setBackColor(palette::Black);
 
-    styleLabel(lblIntro, QStringLiteral("This quiz will help you practise naming compounds."), 30, kCyan);
+    styleLabel(lblIntro, QStringLiteral("This quiz will help you practise naming compounds."), 30, palette::Cyan);
     lblIntro.Move(600, 2460, 8895, 1455);
     Image1.Move(9960, 1080, 4200, 4200);
 
-    styleLabel(lblQPrompt, QString(), 20.25, kCyan);
+    styleLabel(lblQPrompt, QString(), 20.25, palette::Cyan);
     lblQPrompt.Move(0, 840, 15270, 495);
     lblQPrompt.setVisible(false);
     const double tops[] = {1770, 2490, 3210};
     for (int i = 0; i < 3; ++i) {
         Label& l = lblElementQ.add(i);
-        styleLabel(l, QString(), 36, kCyan);
+        styleLabel(l, QString(), 36, palette::Cyan);
         l.Move(4568, tops[i], 6135, 720);
         l.setVisible(false);
     }
-    styleLabel(lblQuestion, QString(), 36, kCyan);
+    styleLabel(lblQuestion, QString(), 36, palette::Cyan);
     lblQuestion.Move(0, 1770, 15270, 855);
     lblQuestion.setVisible(false);
-    styleLabel(lblAnswerPraise, QString(), 30, kCyan);
+    styleLabel(lblAnswerPraise, QString(), 30, palette::Cyan);
     lblAnswerPraise.Move(1440, 5760, 12390, 1455);
 
-    txtGuess.setFont(Font(kTimes, 36));
-    txtGuess.setBackColor(kAnswerBox);
+    txtGuess.setFont(palette::times(36));
+    txtGuess.setBackColor(palette::PaleBlue);
     txtGuess.Move(2881, 4290, 9495, 1215);
     txtGuess.setVisible(false);
     txtGuess.setTabIndex(0);
@@ -55,8 +53,8 @@ frmCompQuiz::frmCompQuiz() : Form(QStringLiteral("frmCompQuiz"))
     const double lefts[] = {3601, 6481, 9361};
     for (int i = 0; i < 3; ++i) {
         TextBox& b = txtSymbolGuess.add(i);
-        b.setFont(Font(kTimes, 60));
-        b.setBackColor(kAnswerBox);
+        b.setFont(palette::times(60));
+        b.setBackColor(palette::PaleBlue);
         b.Move(lefts[i], 3210, 2295, 1935);
         b.setVisible(false);
         b.setTabIndex(1 + i);

@@ -10,6 +10,7 @@
 #include "shell/answer_boxes.h"
 #include "shell/help_box.h"
 #include "shell/layout.h"
+#include "shell/palette.h"
 
 using namespace forms;
 using formulas::FormulaQuizModule;
@@ -21,7 +22,6 @@ namespace {
 // The page is drawn in pixels; its design is measured in twips.
 constexpr double px(double twips) { return twips / kTwipsPerPixel; }
 
-const QString kTimes = QStringLiteral("Times New Roman");
 
 void placeLabel(Label& l, const QString& caption, double size, Colour colour, double left, double top,
                 double width, double height)
@@ -48,20 +48,20 @@ frmformulaQuiz::frmformulaQuiz() : Form(QStringLiteral("frmformulaQuiz"))
 {
     setScaleMode(ScaleMode::Pixels);
     setCaption(QStringLiteral("Writing Formula Quiz"));
-    setBackColor(0x000000);
+    setBackColor(palette::Black);
     setAutoRedraw(true);
 
-    placeLabel(Label1, QStringLiteral("What is the formula of"), 27.75, 0xFFC0FF, 3728, 1350, 8175, 735);
+    placeLabel(Label1, QStringLiteral("What is the formula of"), 27.75, palette::PaleMagenta, 3728, 1350, 8175, 735);
     // The compound's name: the three are lined up on their span for each
     // question, so their design widths only set the middle of the row.
-    placeLabel(lblCation, QString(), 48, 0xFFFFFF, 3308, 1950, 4335, 1215);
-    placeLabel(lblSpace, QStringLiteral(" "), 48, 0xFFFFFF, 7748, 1830, 495, 1215);
-    placeLabel(lblAnion, QString(), 48, 0xFFFFFF, 8348, 1950, 3975, 1215);
+    placeLabel(lblCation, QString(), 48, palette::White, 3308, 1950, 4335, 1215);
+    placeLabel(lblSpace, QStringLiteral(" "), 48, palette::White, 7748, 1830, 495, 1215);
+    placeLabel(lblAnion, QString(), 48, palette::White, 8348, 1950, 3975, 1215);
 
     // The level names share one middle, clear of their ticks.
-    placeLabel(Label3, QStringLiteral("easy"), 18, 0x00C000, 2580, 8760, 975, 495);
-    placeLabel(Label4, QStringLiteral("medium"), 18, 0x00C000, 2340, 7860, 1455, 495);
-    placeLabel(Label5, QStringLiteral("difficult"), 18, 0x00C000, 2400, 6960, 1335, 495);
+    placeLabel(Label3, QStringLiteral("easy"), 18, palette::DarkGreen, 2580, 8760, 975, 495);
+    placeLabel(Label4, QStringLiteral("medium"), 18, palette::DarkGreen, 2340, 7860, 1455, 495);
+    placeLabel(Label5, QStringLiteral("difficult"), 18, palette::DarkGreen, 2400, 6960, 1335, 495);
     const double tickTops[3] = {8400, 7560, 6600};
     for (int i = 0; i < 3; ++i) {
         Image& tick = ImageTick.add(i);
@@ -83,12 +83,12 @@ frmformulaQuiz::frmformulaQuiz() : Form(QStringLiteral("frmformulaQuiz"))
     placeSquare(shpCatClue, formulas::PlaceholderPlace("shpCatClue"));
     placeSquare(shpAnClue, formulas::PlaceholderPlace("shpAnClue"));
 
-    placeLabel(lblPraise, QString(), 30, 0x0080FF, 5288, 6150, 5055, 975);
+    placeLabel(lblPraise, QString(), 30, palette::Orange, 5288, 6150, 5055, 975);
     lblPraise.setVisible(false);
 
     picFormulaGuess.Move(px(4920), px(7200), px(5895), px(1815));
-    picFormulaGuess.setBackColor(0xFFC0FF);
-    picFormulaGuess.setDrawFont(Font(kTimes, 60));
+    picFormulaGuess.setBackColor(palette::PaleMagenta);
+    picFormulaGuess.setDrawFont(palette::times(60));
     picFormulaGuess.setTabStop(false);
     picFormulaGuess.setVisible(false);
 
@@ -96,25 +96,25 @@ frmformulaQuiz::frmformulaQuiz() : Form(QStringLiteral("frmformulaQuiz"))
     // The box only takes the keys; what the student sees is the display in
     // front of it.
     txtFormulaGuess.ZOrder(1);
-    txtFormulaGuess.setFont(Font(kTimes, 8.25));
-    txtFormulaGuess.setBackColor(0x80C0FF);
+    txtFormulaGuess.setFont(palette::times(8.25));
+    txtFormulaGuess.setBackColor(palette::LightOrange);
     txtFormulaGuess.setTabIndex(0);
 
-    styleButton(cmdSubmitFormulaGuess, QStringLiteral("Submit Formula"), 0xFF80FF, 14.25, px(1815), px(1095));
+    styleButton(cmdSubmitFormulaGuess, QStringLiteral("Submit Formula"), palette::LightMagenta, 14.25, px(1815), px(1095));
     cmdSubmitFormulaGuess.Move(px(11468), px(7590));
     cmdSubmitFormulaGuess.setTabIndex(1);
     cmdSubmitFormulaGuess.setVisible(false);
 
     // Continue and "Finished" take Submit's place when the page loads; only
     // the one that applies is ever shown there.
-    styleButton(cmdContinue, QStringLiteral("Click Me or Press Enter"), 0xC0C000, 14.25, px(1815), px(1095));
+    styleButton(cmdContinue, QStringLiteral("Click Me or Press Enter"), palette::DarkCyan, 14.25, px(1815), px(1095));
     cmdContinue.setTabIndex(2);
     cmdContinue.setVisible(false);
-    styleButton(cmd5Done, QStringLiteral("Finished 5 Formulae!"), 0x00FF00, 14.25, px(1815), px(1095));
+    styleButton(cmd5Done, QStringLiteral("Finished 5 Formulae!"), palette::Green, 14.25, px(1815), px(1095));
     cmd5Done.setTabIndex(3);
     cmd5Done.setVisible(false);
 
-    styleButton(cmdQuit, QStringLiteral("Quit"), 0x0000C0, 14.25, px(1095), px(615));
+    styleButton(cmdQuit, QStringLiteral("Quit"), palette::DarkRed, 14.25, px(1095), px(615));
     cmdQuit.setTabIndex(4);
 
     tmrCursor.setInterval(300);

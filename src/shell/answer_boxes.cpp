@@ -1,11 +1,11 @@
 #include "shell/answer_boxes.h"
 
 #include "shell/answer_logic.h"
+#include "shell/palette.h"
 
 using namespace forms;
 
 namespace {
-constexpr Colour kAnswerYellow = 0x00FFFF;
 constexpr Colour kAnswerDimmed = 0x00A0A0;
 } // namespace
 
@@ -15,7 +15,7 @@ void OfferAnswerButtons(Form& page)
     for (CommandButton& b : answers) {
         b.setVisible(true);
         b.setEnabled(true);
-        b.setBackColor(kAnswerYellow);
+        b.setBackColor(palette::Yellow);
     }
     if (answers.contains(0))
         answers[0].SetFocus();
