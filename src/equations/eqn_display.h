@@ -11,10 +11,10 @@
 
 #include <optional>
 
-#include "equations/atom_table.h"
-#include "equations/balance_check.h"
-#include "equations/eqn_layout.h"
-#include "equations/equation.h"
+#include "equations/model/atom_table.h"
+#include "equations/model/balance_check.h"
+#include "equations/model/eqn_layout.h"
+#include "equations/model/equation.h"
 #include "forms/form.h"
 #include "shell/palette.h"
 
@@ -56,11 +56,11 @@ private:
 // for the quiz either the help box asking for a division, or, for a
 // balanced equation in lowest terms, the praise, Continue (focused if it is
 // enabled) and the coefficient buttons switched off.
-void RenderQuizVerdict(const EquationView& view, const AtomTable& table, const QuizVerdict& verdict);
+void renderQuizVerdict(const EquationView& view, const AtomTable& table, const QuizVerdict& verdict);
 
 // A digit typed on a coefficient button, once the model has it: the
 // button's caption, then the verdict as above.
-void RenderTypedCoefficient(const EquationView& view, const Equation& equation, CoefficientSide side, int i,
+void renderTypedCoefficient(const EquationView& view, const Equation& equation, CoefficientSide side, int i,
                             const AtomTable& table, const QuizVerdict& verdict);
 
 } // namespace equations

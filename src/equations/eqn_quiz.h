@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "equations/eqn_quiz_page.h"
-#include "equations/quiz_sets.h"
+#include "equations/model/quiz_sets.h"
 
 class frmEqnQuiz : public QuizEquationPage {
 public:
@@ -33,9 +33,9 @@ public:
     void raiseLevel();
 
     int difficulty() const { return sets_ ? sets_->difficulty() : 1; }
-    int NumberOfFilesDone() const { return sets_ ? sets_->NumberOfFilesDone() : 0; }
-    int SetNumber() const { return sets_ ? sets_->SetNumber() : 0; }
-    int EquationNumber() const { return sets_ ? sets_->EquationNumber() : 0; }
+    int NumberOfFilesDone() const { return sets_ ? sets_->numberOfFilesDone() : 0; }
+    int SetNumber() const { return sets_ ? sets_->setNumber() : 0; }
+    int EquationNumber() const { return sets_ ? sets_->equationNumber() : 0; }
     bool setDone(int level, int set) const { return sets_ && sets_->setDone(level, set); }
     // The pop-up standing over the page after a set, or nullptr.
     forms::Form* popup() const;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "chemtext/rule_box.h"
-#include "equations/equation_bank.h"
+#include "equations/model/equation_bank.h"
 #include "forms/pages.h"
 #include "shell/layout.h"
 #include "shell/page_design.h"
@@ -92,7 +92,7 @@ void frmEqnQuizIntro::Form_Load()
 
 void frmEqnQuizIntro::PrepareEquationIntro()
 {
-    putUpEquation(equations::GetEquation(difficulty, SetNumber, EquationNumber));
+    putUpEquation(equations::getEquation(difficulty, SetNumber, EquationNumber));
 }
 
 void frmEqnQuizIntro::blink(ControlArray<forms::Line>& arrows)

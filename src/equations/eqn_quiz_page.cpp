@@ -120,18 +120,18 @@ void QuizEquationPage::cmdPNum_KeyPress(int i, int& keyAscii)
 
 std::optional<equations::QuizVerdict> QuizEquationPage::applyKey(CoefficientSide side, int i, int keyAscii)
 {
-    const std::optional<int> digit = equations::CoefficientFromKey(keyAscii);
+    const std::optional<int> digit = equations::coefficientFromKey(keyAscii);
     if (!digit) {
         Beep();
         return std::nullopt;
     }
-    return equations::ApplyCoefficient(PageEquation, PageAtomTable, side, i, *digit);
+    return equations::applyCoefficient(PageEquation, PageAtomTable, side, i, *digit);
 }
 
 void QuizEquationPage::render(CoefficientSide side, int i, const equations::QuizVerdict& verdict)
 {
     PageBalanced = verdict.balanced;
-    equations::RenderTypedCoefficient(view, PageEquation, side, i, PageAtomTable, verdict);
+    equations::renderTypedCoefficient(view, PageEquation, side, i, PageAtomTable, verdict);
 }
 
 bool QuizEquationPage::typeCoefficient(CoefficientSide side, int i, int keyAscii)
@@ -159,9 +159,9 @@ void QuizEquationPage::putUpEquation(const equations::Equation& equation)
     PageEquation = equation;
     hideTableRows();
     PageAtomTable = SetUpAtomTable(view, PageEquation);
-    equations::CountAtoms(PageEquation, PageAtomTable);
-    const equations::QuizVerdict verdict = equations::CheckQuizBalance(PageAtomTable, PageEquation);
+    equations::countAtoms(PageEquation, PageAtomTable);
+    const equations::QuizVerdict verdict = equations::checkQuizBalance(PageAtomTable, PageEquation);
     PageBalanced = verdict.balanced;
-    equations::RenderQuizVerdict(view, PageAtomTable, verdict);
+    equations::renderQuizVerdict(view, PageAtomTable, verdict);
     DrawEquation(view, PageEquation);
 }

@@ -168,7 +168,7 @@ void frmCompQuiz::txtGuess_KeyPress(int& keyAscii)
 void frmCompQuiz::txtSymbolGuess_KeyPress(int index, int& keyAscii)
 {
     bool enter = false;
-    keyAscii = formulas::FilterSymbolKey(keyAscii, 2, txtSymbolGuess[index].Text().toStdString(), enter);
+    keyAscii = formulas::filterSymbolKey(keyAscii, 2, txtSymbolGuess[index].Text().toStdString(), enter);
     if (!enter)
         return;
     if (cmdSubmit3Answers.Visible()) {

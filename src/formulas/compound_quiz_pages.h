@@ -7,7 +7,7 @@
 #include <array>
 
 #include "forms/form.h"
-#include "formulas/compound_quiz_logic.h"
+#include "formulas/model/compound_quiz_logic.h"
 #include "formulas/quiz_score_page.h"
 
 class frmCompQuiz : public forms::Form {

@@ -7,7 +7,7 @@
 #include <QPointer>
 
 #include "forms/form.h"
-#include "formulas/element_quiz_logic.h"
+#include "formulas/model/element_quiz_logic.h"
 #include "formulas/quiz_score_page.h"
 
 class frmElemQuizIntro : public forms::Form {

@@ -4,8 +4,8 @@
 #include "chemtext/lineup.h"
 #include "forms/pages.h"
 #include "formulas/formula_entry.h"
-#include "formulas/formula_model.h"
-#include "formulas/formula_quiz_logic.h"
+#include "formulas/model/formula_model.h"
+#include "formulas/model/formula_quiz_logic.h"
 #include "formulas/formula_quiz_score.h"
 #include "shell/answer_boxes.h"
 #include "shell/help_box.h"
@@ -13,7 +13,7 @@
 #include "shell/palette.h"
 
 using namespace forms;
-using formulas::FormulaQuizModule;
+using formulas::formulaQuizModule;
 
 REGISTER_PAGE(frmformulaQuiz);
 
@@ -71,17 +71,17 @@ frmformulaQuiz::frmformulaQuiz() : Form(QStringLiteral("frmformulaQuiz"))
     }
 
     for (int i = 0; i <= 1; ++i)
-        placeSquare(shpA.add(i), formulas::PlaceholderPlace("shpA", i));
+        placeSquare(shpA.add(i), formulas::placeholderPlace("shpA", i));
     for (int i = 0; i <= 2; ++i)
-        placeSquare(shpB.add(i), formulas::PlaceholderPlace("shpB", i));
+        placeSquare(shpB.add(i), formulas::placeholderPlace("shpB", i));
     for (int i = 0; i <= 3; ++i)
-        placeSquare(shpC.add(i), formulas::PlaceholderPlace("shpC", i));
+        placeSquare(shpC.add(i), formulas::placeholderPlace("shpC", i));
     for (int i = 0; i <= 2; ++i)
-        placeSquare(shpD.add(i), formulas::PlaceholderPlace("shpD", i));
+        placeSquare(shpD.add(i), formulas::placeholderPlace("shpD", i));
     for (int i = 0; i <= 4; ++i)
-        placeSquare(shpE.add(i), formulas::PlaceholderPlace("shpE", i));
-    placeSquare(shpCatClue, formulas::PlaceholderPlace("shpCatClue"));
-    placeSquare(shpAnClue, formulas::PlaceholderPlace("shpAnClue"));
+        placeSquare(shpE.add(i), formulas::placeholderPlace("shpE", i));
+    placeSquare(shpCatClue, formulas::placeholderPlace("shpCatClue"));
+    placeSquare(shpAnClue, formulas::placeholderPlace("shpAnClue"));
 
     placeLabel(lblPraise, QString(), 30, palette::Orange, 5288, 6150, 5055, 975);
     lblPraise.setVisible(false);
@@ -139,7 +139,7 @@ void frmformulaQuiz::Form_Load()
     cmd5Done.Move(cmdSubmitFormulaGuess.Left(), cmdSubmitFormulaGuess.Top());
     cmdContinue.Move(cmdSubmitFormulaGuess.Left(), cmdSubmitFormulaGuess.Top());
     Randomize();
-    FormulaQuizModule().OpenQuiz();
+    formulaQuizModule().openQuiz();
     showLevel(1);
     formulas::PrepareFormulaEntry(*this);
     NextFormulaQuestion(*this);
@@ -154,7 +154,7 @@ void frmformulaQuiz::Form_Unload()
 
 void frmformulaQuiz::StartAgain()
 {
-    FormulaQuizModule().StartAgain();
+    formulaQuizModule().startAgain();
     formulas::PrepareFormulaEntry(*this);
     NextFormulaQuestion(*this);
 }
@@ -167,7 +167,7 @@ void frmformulaQuiz::showLevel(int level)
 
 void frmformulaQuiz::cmdSubmitFormulaGuess_Click()
 {
-    CheckQuizFormula(*this, QString::fromStdString(FormulaQuizModule().FormulaAnswer));
+    CheckQuizFormula(*this, QString::fromStdString(formulaQuizModule().FormulaAnswer));
 }
 
 void frmformulaQuiz::cmdContinue_Click()
@@ -198,7 +198,7 @@ void frmformulaQuiz::tmrCursor_Timer() { formulas::FormulaCursorTick(*this); }
 
 void NextFormulaQuestion(frmformulaQuiz& page)
 {
-    formulas::FormulaQuiz& quiz = FormulaQuizModule();
+    formulas::FormulaQuiz& quiz = formulaQuizModule();
     page.Cls();
     page.lblPraise.setVisible(false);
     page.picFormulaGuess.Cls();
@@ -206,7 +206,7 @@ void NextFormulaQuestion(frmformulaQuiz& page)
     // question is open.
     page.cmdContinue.setVisible(false);
 
-    quiz.NextFormulaQuestion(ProgramRandom());
+    quiz.nextFormulaQuestion(ProgramRandom());
 
     const chemtext::IonPiece& cation = quiz.cation();
     const chemtext::IonPiece& anion = quiz.anion();
@@ -222,9 +222,9 @@ void NextFormulaQuestion(frmformulaQuiz& page)
 
 void DrawFormulaModel(frmformulaQuiz& page)
 {
-    formulas::FormulaQuiz& quiz = FormulaQuizModule();
+    formulas::FormulaQuiz& quiz = formulaQuizModule();
     page.Cls();
-    for (const formulas::ModelPiece& piece : formulas::FormulaModelPieces(quiz.FormulaType)) {
+    for (const formulas::ModelPiece& piece : formulas::formulaModelPieces(quiz.FormulaType)) {
         chemtext::IonPiece& ion = piece.isCation ? quiz.cation() : quiz.anion();
         ion.Connector = piece.connector;
         chemtext::DrawIon(page, ion, placeholder(page, piece));
@@ -235,7 +235,7 @@ namespace {
 
 void drawSinglePiece(frmformulaQuiz& page, bool cation)
 {
-    formulas::FormulaQuiz& quiz = FormulaQuizModule();
+    formulas::FormulaQuiz& quiz = formulaQuizModule();
     chemtext::IonPiece& ion = cation ? quiz.cation() : quiz.anion();
     ion.Connector = 1;
     chemtext::DrawIon(page, ion, cation ? page.shpCatClue : page.shpAnClue);
@@ -245,10 +245,10 @@ void drawSinglePiece(frmformulaQuiz& page, bool cation)
 
 void CheckQuizFormula(frmformulaQuiz& page, const QString& expected)
 {
-    formulas::FormulaQuiz& quiz = FormulaQuizModule();
+    formulas::FormulaQuiz& quiz = formulaQuizModule();
     // The module keeps the answer the page passes; it checks against that.
     quiz.FormulaAnswer = expected.toStdString();
-    const formulas::QuizAnswer answer = quiz.CheckQuizFormula(page.txtFormulaGuess.Text().toStdString(),
+    const formulas::QuizAnswer answer = quiz.checkQuizFormula(page.txtFormulaGuess.Text().toStdString(),
                                                               ProgramRandom());
     switch (answer.response) {
     case formulas::QuizResponse::Right:

@@ -2,7 +2,7 @@
 
 #include "chemtext/lineup.h"
 #include "forms/pages.h"
-#include "formulas/formula_quiz_logic.h"
+#include "formulas/model/formula_quiz_logic.h"
 #include "shell/answer_boxes.h"
 #include "shell/layout.h"
 #include "shell/palette.h"
@@ -61,11 +61,11 @@ frmFormulaQuizScore::frmFormulaQuizScore() : OwnedPopup(QStringLiteral("frmFormu
 
 void frmFormulaQuizScore::Form_Load()
 {
-    formulas::FormulaQuiz& quiz = formulas::FormulaQuizModule();
+    formulas::FormulaQuiz& quiz = formulas::formulaQuizModule();
     const int n = quiz.CluesFor5Tests;
     // Praise opens the text of a good set only, so it is drawn only then.
     const QString praise = n >= 1 && n <= 3 ? RandomPraise() : QString();
-    const formulas::SetScore score = quiz.ScoreSet(praise.toStdString());
+    const formulas::SetScore score = quiz.scoreSet(praise.toStdString());
     if (score.perfect) {
         Timer1.setEnabled(true);
         Timer1_Timer();

@@ -2,7 +2,7 @@
 
 #include "chemtext/lineup.h"
 #include "forms/pages.h"
-#include "formulas/element_quiz_logic.h"
+#include "formulas/model/element_quiz_logic.h"
 #include "shell/layout.h"
 #include "shell/palette.h"
 
