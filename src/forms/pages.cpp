@@ -48,6 +48,12 @@ Form* find(const QString& name)
     return f;
 }
 
+namespace {
+Form* loadingNow = nullptr;
+} // namespace
+
+Form* loading() { return loadingNow; }
+
 Form* load(const QString& name)
 {
     if (Form* f = find(name))
@@ -57,7 +63,10 @@ Form* load(const QString& name)
         return nullptr;
     Form* f = (*it)();
     live().insert(name, f);
+    Form* outer = loadingNow;
+    loadingNow = f;
     f->dispatch([f] { f->Form_Load(); });
+    loadingNow = outer;
     return f->isUnloaded() ? nullptr : f;
 }
 

@@ -28,6 +28,8 @@ Form* load(const QString& name);
 // Loads the page if needed and shows it.
 Form* show(const QString& name);
 QList<Form*> loaded();
+// The page whose Form_Load is running, or nullptr.
+Form* loading();
 // Unloads every page (tests).
 void unloadAll();
 

@@ -2,6 +2,8 @@
 
 #include <QPointer>
 
+#include "forms/host.h"
+#include "forms/pages.h"
 #include "shell/layout.h"
 #include "shell/palette.h"
 
@@ -15,6 +17,14 @@ QPointer<frmYellowHelp>& current()
     return box;
 }
 
+// The page that was up when the box opened: leaving it takes the box along,
+// while the page moved to may already have opened a box of its own.
+QPointer<Form>& openedOver()
+{
+    static QPointer<Form> page;
+    return page;
+}
+
 constexpr double kBoxWidth = 5820;
 constexpr double kBoxHeight = 4200;
 
@@ -25,6 +35,11 @@ frmYellowHelp& freshBox()
     CloseHelpBox();
     auto* box = new frmYellowHelp;
     current() = box;
+    // A page that opens a box while it loads is not up yet.
+    Form* over = Pages::loading();
+    if (!over && Host::exists())
+        over = Host::instance().currentPage();
+    openedOver() = over;
     return *box;
 }
 
@@ -166,4 +181,10 @@ void CloseHelpBox()
     if (frmYellowHelp* b = HelpBox())
         b->Unload();
     current() = nullptr;
+}
+
+void CloseHelpBoxOpenedOver(const Form& page)
+{
+    if (openedOver() == &page)
+        CloseHelpBox();
 }

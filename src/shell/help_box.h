@@ -44,5 +44,7 @@ void ShowHelpBoxChem(const std::array<std::string, 8>& lines);
 frmYellowHelp* HelpBox();
 // Closes the box if one stands; harmless when none does.
 void CloseHelpBox();
+// Closes the box if it was opened while that page was up.
+void CloseHelpBoxOpenedOver(const forms::Form& page);
 // The font size ShowHelpBox takes for these lines: 19, 22, 26 or 30 pt.
 int HelpBoxFontSize(const std::array<QString, 8>& lines);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "chemtext/lineup.h"
+#include "shell/answer_boxes.h"
 #include "shell/layout.h"
 
 using namespace forms;
@@ -113,6 +114,68 @@ void showArrow(ControlArray<forms::Line>& lines, int first, bool visible)
 {
     for (int k = 0; k < 3; ++k)
         lines[first + k].setVisible(visible);
+}
+
+CommandButton& button(CommandButton& b, const Button& row)
+{
+    styleButton(b, row.caption, row.back, row.points, row.width, row.height);
+    b.setLeft(row.left);
+    b.setTop(row.top);
+    b.setVisible(row.visible);
+    return b;
+}
+
+void buttons(ControlArray<CommandButton>& array, std::initializer_list<Button> rows)
+{
+    int i = 0;
+    for (const Button& row : rows)
+        button(array.add(i++), row);
+}
+
+Label& praise(Label& l, const Praise& row)
+{
+    styleLabel(l, QString(), row.points, row.colour, Alignment::Center);
+    l.Move(row.left, row.top, row.width, row.height);
+    l.setVisible(false);
+    return l;
+}
+
+TextBox& numberBox(TextBox& box, const NumberBox& row)
+{
+    box.setBackColor(0x80C0FF);
+    box.setFont(palette::times(row.points));
+    box.Move(row.left, row.top, row.width, row.height);
+    box.setVisible(false);
+    const int digits = row.maxDigits;
+    box.KeyPress = [&box, digits](int& key) { key = FilterNumberKey(key, digits, box.Text()); };
+    return box;
+}
+
+CommandButton& submitButton(CommandButton& b, const SubmitButton& row)
+{
+    styleButton(b, row.caption, 0x80FFFF, row.points, row.width, row.height);
+    b.setLeft(row.left);
+    b.setTop(row.top);
+    b.setVisible(false);
+    return b;
+}
+
+Shape& box(Shape& shape, const Box& row)
+{
+    shape.setShape(row.kind);
+    shape.Move(row.left, row.top, row.width, row.height);
+    shape.setFillStyle(0);
+    shape.setFillColor(row.fill);
+    shape.setBorderColor(row.border);
+    shape.setVisible(row.visible);
+    return shape;
+}
+
+Shape& placeholder(Shape& shape, double left, double top, double width, double height)
+{
+    shape.Move(left, top, width, height);
+    shape.setVisible(false);
+    return shape;
 }
 
 } // namespace design

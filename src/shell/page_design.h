@@ -21,9 +21,9 @@ using forms::Colour;
 struct Text {
     QString caption;
     double top = 0;
-    std::optional<double> left;
-    std::optional<double> width;
-    std::optional<double> height;
+    std::optional<double> left{};
+    std::optional<double> width{};
+    std::optional<double> height{};
     Alignment align = Alignment::Center;
     Colour colour = palette::SentenceColour;
     double points = palette::SentencePoints;
@@ -40,9 +40,9 @@ struct Line {
     double top = 0;
     std::vector<QString> captions;
     std::vector<Colour> colours = {};
-    std::optional<double> left;
-    std::optional<double> width;
-    std::optional<double> height;
+    std::optional<double> left{};
+    std::optional<double> width{};
+    std::optional<double> height{};
     Alignment align = Alignment::Left;
     Colour colour = palette::SentenceColour;
     double points = palette::SentencePoints;
@@ -89,6 +89,55 @@ struct Arrow {
 void arrow(forms::ControlArray<forms::Line>& lines, int first, const Arrow& row);
 // Shows or hides the three lines of an arrow.
 void showArrow(forms::ControlArray<forms::Line>& lines, int first, bool visible);
+
+// A graphical button (answer buttons, submit buttons), hidden until a step
+// or a question routine shows it. Answer buttons are yellow.
+struct Button {
+    QString caption;
+    double left = 0, top = 0, width = 0, height = 855;
+    Colour back = palette::Yellow;
+    double points = 30;
+    bool visible = false;
+};
+forms::CommandButton& button(forms::CommandButton& b, const Button& row);
+// Elements 0, 1, ... of an answer-button array, one row each.
+void buttons(forms::ControlArray<forms::CommandButton>& array, std::initializer_list<Button> rows);
+
+// The praise label the answer routines fill: orange, centred, hidden.
+struct Praise {
+    double left = 0, top = 0, width = 5055, height = 975;
+    Colour colour = palette::Orange;
+    double points = 30;
+};
+forms::Label& praise(forms::Label& label, const Praise& row);
+
+// The box for a typed number (txtNumberGuess) and its submit button
+// (cmdSubmit), both hidden until a question asks; the box's keys go through
+// the number filter with at most maxDigits digits.
+struct NumberBox {
+    double left = 0, top = 0, width = 2175, height = 1815;
+    double points = 72;
+    int maxDigits = 2;
+};
+forms::TextBox& numberBox(forms::TextBox& box, const NumberBox& row);
+struct SubmitButton {
+    double left = 0, top = 0, width = 1575, height = 1335;
+    QString caption = QStringLiteral("Submit answer");
+    double points = 14.25;
+};
+forms::CommandButton& submitButton(forms::CommandButton& b, const SubmitButton& row);
+
+// A filled shape (a coloured panel behind text, a disc), hidden until shown.
+struct Box {
+    double left = 0, top = 0, width = 0, height = 0;
+    Colour fill = palette::Black;
+    Colour border = palette::Black;
+    forms::ShapeKind kind = forms::ShapeKind::Rectangle;
+    bool visible = false;
+};
+forms::Shape& box(forms::Shape& shape, const Box& row);
+// A shape never shown, whose place a pop-up takes (ShowHelpBoxOver).
+forms::Shape& placeholder(forms::Shape& shape, double left, double top, double width, double height);
 
 // Converts a length in twips to the page's scale unit.
 double fromTwips(const forms::Form& page, double twips);

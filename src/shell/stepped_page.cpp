@@ -30,7 +30,7 @@ SteppedPage::SteppedPage(const ChainLink& link, double designWidth, double desig
 {
 }
 
-void SteppedPage::Form_Unload() { CloseHelpBox(); }
+void SteppedPage::Form_Unload() { CloseHelpBoxOpenedOver(*this); }
 
 void SteppedPage::Form_Load()
 {

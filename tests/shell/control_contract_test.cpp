@@ -38,6 +38,7 @@ const std::vector<Family>& families()
           {"lblRSymbol", Kind::Array}, {"lblRNum", Kind::Array}, {"lblPNum", Kind::Array},
           {"lblPSymbol", Kind::Array}, {"Shape1", Kind::Array}}},
         {"shpRuleRect", {{"shpRuleBord", Kind::Single}, {"lblRule", Kind::Array}}},
+        {"LabelPTBox", {{"LabelSymbol", Kind::Array}, {"LabelPTGroupNumber", Kind::Array}}},
     };
     return f;
 }

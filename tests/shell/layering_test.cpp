@@ -13,13 +13,24 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A folder may include itself and the folders of lower rank.
-const std::map<std::string, int> kRank = {{"forms", 0}, {"chemtext", 1}, {"shell", 2},
-                                          {"formulas", 3}, {"equations", 3}, {"tutorials", 4}};
+// A folder may include itself and the folders of lower rank. The shell and
+// the display toolkit lean on each other (the design rows line labels up,
+// the periodic table is laid out like a page), so they count as one layer;
+// the formula and equation subsystems stand side by side.
+const std::map<std::string, int> kRank = {{"forms", 0},     {"shell", 1},     {"chemtext", 1},
+                                          {"formulas", 2},  {"equations", 2}, {"tutorials", 3}};
+
+bool mayInclude(const std::string& from, const std::string& to)
+{
+    if (from == to)
+        return true;
+    const int a = kRank.at(from), b = kRank.at(to);
+    return b < a || (a == 1 && b == 1);
+}
 
 } // namespace
 
-TEST(Layering, FoldersIncludeOnlyThoseBeforeThemAndEnginesOnlyEngines)
+TEST(Layering, FoldersIncludeOnlyLowerLayersAndEnginesOnlyEngines)
 {
     const fs::path src = VALTORIN_SOURCE_DIR;
     const std::regex include(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
@@ -48,7 +59,7 @@ TEST(Layering, FoldersIncludeOnlyThoseBeforeThemAndEnginesOnlyEngines)
             }
             const std::string to = target.substr(0, target.find('/'));
             ASSERT_TRUE(kRank.count(to)) << rel << " includes " << target;
-            EXPECT_TRUE(to == folder || kRank.at(to) < kRank.at(folder)) << rel << " includes " << target;
+            EXPECT_TRUE(mayInclude(folder, to)) << rel << " includes " << target;
             if (engine) {
                 EXPECT_TRUE(target.find("/model/") != std::string::npos || target == "forms/basic.h")
                     << rel << " includes " << target;

@@ -1,6 +1,7 @@
 #include "tutorials/atoms/atoms1.h"
 
 #include "forms/pages.h"
+#include "shell/page_design.h"
 #include "tutorials/atoms/atoms_chain.h"
 
 REGISTER_PAGE(frmAtoms1);

@@ -2,22 +2,22 @@
 
 #include "chemtext/lineup.h"
 #include "forms/pages.h"
+#include "shell/page_design.h"
 #include "tutorials/atoms/atoms_chain.h"
-#include "tutorials/atoms/atoms_common.h"
 
 using namespace forms;
-using namespace atoms;
+using namespace palette;
 
 REGISTER_PAGE(frmAtoms2);
 
 frmAtoms2::frmAtoms2()
     : SteppedPage(atomsChain(), "frmAtoms2")
 {
-    styleSentence(Label1.add(0), QStringLiteral("Everything is made up of tiny, tiny,"), 600, 1320, 14070, 735);
+    design::text(Label1.add(0), {"Everything is made up of tiny, tiny,", 1320});
     // Only the painted copy of these two is seen; the labels stay hidden.
-    styleSentence(Label1.add(1), QStringLiteral("tiny, tiny particles."), 600, 2055, 14070, 735);
-    styleSentence(Label2, QStringLiteral("These particles are called atoms."), 600, 3720, 14070, 735);
-    styleSentence(Label3, QStringLiteral("There are many different types of atoms."), 600, 5400, 14070, 735);
+    design::text(Label1.add(1), {"tiny, tiny particles.", 2055});
+    design::text(Label2, {"These particles are called atoms.", 3720});
+    design::text(Label3, {"There are many different types of atoms.", 5400});
 }
 
 void frmAtoms2::ShowStep()

@@ -2,11 +2,11 @@
 
 #include "chemtext/lineup.h"
 #include "forms/pages.h"
+#include "shell/page_design.h"
 #include "tutorials/atoms/atoms_chain.h"
-#include "tutorials/atoms/atoms_common.h"
 
 using namespace forms;
-using namespace atoms;
+using namespace palette;
 
 REGISTER_PAGE(frmAtoms3);
 
@@ -16,24 +16,20 @@ frmAtoms3::frmAtoms3()
     // Step 0 paints on the page, so the page is up before it runs.
     showBeforeFirstStep = true;
 
-    styleSentence(Label1.add(0), QStringLiteral("Some substances are made up of"), 600, 480, 14070, 735);
-    styleSentence(Label1.add(1), QStringLiteral("only one type of atom."), 600, 1215, 14070, 735);
-    styleSentence(Label2, QStringLiteral("For example . . . . ."), 1200, 2280, 6000, 735, Alignment::Left);
+    design::text(Label1.add(0), {"Some substances are made up of", 480});
+    design::text(Label1.add(1), {"only one type of atom.", 1215});
+    design::text(Label2, {"For example . . . . .", 2280, 1200, 6000, {}, Alignment::Left});
 
-    const char* captions[6] = {"A pure ", "diamond ", "contains", "only ", "carbon ", "atoms."};
-    for (int i = 0; i < 6; ++i) {
-        const double top = i < 3 ? 3240 : 3975;
-        const double left = 600 + (i % 3) * 4690;
-        styleSentence(Label3.add(i), QString::fromUtf8(captions[i]), left, top, 4690, 735, Alignment::Left,
-                      i == 1 || i == 4 ? White : Cyan);
-    }
+    // The example's words: the middle one of each line in its own colour.
+    example.add(Label3, {3240, {"A pure ", "diamond ", "contains"}, {Cyan, White, Cyan}});
+    example.add(Label3, {3975, {"only ", "carbon ", "atoms."}, {Cyan, White, Cyan}});
 
-    placePicture(Image2, "diamond.svg", 6555, 4920, 2160, 2160);
-    placePicture(Image3, "silver_ring.svg", 6555, 4920, 2160, 2160);
-    placePicture(Image4, "lead_sinkers.svg", 6555, 4920, 2160, 2160);
+    design::picture(Image2, {"atoms/diamond.svg", 6555, 4920, 2160, 2160});
+    design::picture(Image3, {"atoms/silver_ring.svg", 6555, 4920, 2160, 2160});
+    design::picture(Image4, {"atoms/lead_sinkers.svg", 6555, 4920, 2160, 2160});
 
-    styleSentence(Label4.add(0), QStringLiteral("Substances which are made up of only one"), 600, 7320, 14070, 735);
-    styleSentence(Label4.add(1), QStringLiteral("type of atom are called elements."), 600, 8055, 14070, 735);
+    design::text(Label4.add(0), {"Substances which are made up of only one", 7320});
+    design::text(Label4.add(1), {"type of atom are called elements.", 8055});
 }
 
 void frmAtoms3::showExample(const QStringList& captions, Colour word)
@@ -43,10 +39,7 @@ void frmAtoms3::showExample(const QStringList& captions, Colour word)
         if (i == 1 || i == 4)
             Label3[i].setForeColor(word);
     }
-    JoinLabels3(*this, Label3[0], Label3[1], Label3[2], 2);
-    JoinLabels3(*this, Label3[3], Label3[4], Label3[5], 2);
-    for (Label& l : Label3)
-        l.setVisible(true);
+    example.joinAndShow(*this);
 }
 
 void frmAtoms3::ShowStep()

@@ -2,6 +2,7 @@
 // silver ring as examples of substances made of one type of atom.
 #pragma once
 
+#include "shell/page_design.h"
 #include "shell/stepped_page.h"
 
 class frmAtoms3 : public SteppedPage {
@@ -21,6 +22,7 @@ public:
     void ShowStep() override;
 
 private:
+    design::Lines example;
     // Gives the six labels new captions, colours words 1 and 4, and joins
     // and shows both lines.
     void showExample(const QStringList& captions, forms::Colour word);

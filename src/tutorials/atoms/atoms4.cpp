@@ -2,48 +2,36 @@
 
 #include "chemtext/lineup.h"
 #include "forms/pages.h"
+#include "shell/page_design.h"
 #include "tutorials/atoms/atoms_chain.h"
 #include "shell/help_box.h"
-#include "tutorials/atoms/atoms_common.h"
 
 using namespace forms;
-using namespace atoms;
+using namespace palette;
 
 REGISTER_PAGE(frmAtoms4);
 
 frmAtoms4::frmAtoms4()
     : SteppedPage(atomsChain(), "frmAtoms4")
 {
-    styleSentence(Label1, QStringLiteral("Each element has its own symbol."), 600, 360, 14070, 735);
+    design::text(Label1, {"Each element has its own symbol.", 360});
 
     // Each line starts out spread evenly over the width of the page; the
-    // join centres it on that span.
-    struct Line_ { int first, count; double top; };
-    const Line_ lines[3] = {{0, 3, 1320}, {3, 3, 2055}, {6, 5, 2790}};
-    for (const Line_& line : lines) {
-        const double width = 14070.0 / line.count;
-        for (int k = 0; k < line.count; ++k) {
-            const int i = line.first + k;
-            const bool yellow = i == 1 || i == 4 || i == 7 || i == 9;
-            styleSentence(Label2.add(i), QString(), 600 + k * width, line.top, width, 735, Alignment::Left,
-                          yellow ? Yellow : Cyan);
-        }
-    }
-    Label2[0].setCaption(QStringLiteral("Often the symbol is the "));
-    Label2[1].setCaption(QStringLiteral("first letter"));
-    Label2[3].setCaption(QStringLiteral("of the element."));
+    // join centres it on that span. The rule's key words are yellow.
+    rule.add(Label2, {1320, {"Often the symbol is the ", "first letter", ""}, {Cyan, Yellow, Cyan}});
+    rule.add(Label2, {2055, {"of the element.", "", ""}, {Cyan, Yellow, Cyan}});
+    rule.add(Label2, {2790, {"", "", "", "", ""}, {Cyan, Yellow, Cyan, Yellow, Cyan}});
 
-    styleSentence(Label3, QStringLiteral("For example . . ."), 1200, 3840, 6000, 735, Alignment::Left);
+    design::text(Label3, {"For example . . .", 3840, 1200, 6000, {}, Alignment::Left});
 
     // "The symbol for <name> is" followed by the symbol in large type.
-    styleSentence(Label4.add(0), QStringLiteral("The symbol for"), 3375, 5550, 3900, 735, Alignment::Right);
-    styleSentence(Label4.add(1), QString(), 7275, 5550, 2250, 735, Alignment::Center);
-    styleSentence(Label4.add(2), QStringLiteral("is"), 9525, 5550, 600, 735, Alignment::Left);
-    styleSentence(Label5, QString(), 10320, 4320, 3000, 2220, Alignment::Left, Cyan, 99.75);
+    design::text(Label4.add(0), {"The symbol for", 5550, 3375, 3900, {}, Alignment::Right});
+    design::text(Label4.add(1), {QString(), 5550, 7275, 2250});
+    design::text(Label4.add(2), {"is", 5550, 9525, 600, {}, Alignment::Left});
+    design::text(Label5, {QString(), 4320, 10320, 3000, 2220, Alignment::Left, Cyan, 99.75});
 
     // Written to end beside the symbol, which stands in the same place.
-    styleSentence(Label6, QStringLiteral("The Latin name for sodium is natrium, so the symbol for sodium is"), 120,
-                  4763, 10080, 1350, Alignment::Right);
+    design::text(Label6, {"The Latin name for sodium is natrium, so the symbol for sodium is", 4763, 120, 10080, 1350, Alignment::Right});
 }
 
 void frmAtoms4::afterFirstStep() { setAutoRedraw(true); }
@@ -56,11 +44,7 @@ void frmAtoms4::setCaptions(const QStringList& captions)
 
 void frmAtoms4::joinAndShowLines()
 {
-    JoinLabels3(*this, Label2[0], Label2[1], Label2[2], 2);
-    JoinLabels3(*this, Label2[3], Label2[4], Label2[5], 2);
-    JoinLabels5(*this, Label2[6], Label2[7], Label2[8], Label2[9], Label2[10], 2);
-    for (Label& l : Label2)
-        l.setVisible(true);
+    rule.joinAndShow(*this);
 }
 
 void frmAtoms4::hideExample()
@@ -69,8 +53,7 @@ void frmAtoms4::hideExample()
     for (Label& l : Label4)
         l.setVisible(false);
     Label5.setVisible(false);
-    for (Label& l : Label2)
-        l.setVisible(false);
+    rule.setVisible(false);
 }
 
 void frmAtoms4::showElement(const QString& name, const QString& symbol, Colour colour)
@@ -150,22 +133,4 @@ void frmAtoms4::ShowStep()
         cmdGoFast_Click();
         break;
     }
-}
-
-void frmAtoms4::cmdGoFast_Click()
-{
-    CloseHelpBox();
-    SteppedPage::cmdGoFast_Click();
-}
-
-void frmAtoms4::cmdGoBack_Click()
-{
-    CloseHelpBox();
-    SteppedPage::cmdGoBack_Click();
-}
-
-void frmAtoms4::cmdQuit_Click()
-{
-    CloseHelpBox();
-    SteppedPage::cmdQuit_Click();
 }

@@ -2,6 +2,7 @@
 // calcium and sodium as examples and two hints on capital letters.
 #pragma once
 
+#include "shell/page_design.h"
 #include "shell/stepped_page.h"
 
 class frmAtoms4 : public SteppedPage {
@@ -20,15 +21,11 @@ public:
 
     void ShowStep() override;
 
-    // Leaving the page takes a hint box that still stands with it.
-    void cmdGoFast_Click() override;
-    void cmdGoBack_Click() override;
-    void cmdQuit_Click() override;
-
 protected:
     void afterFirstStep() override;
 
 private:
+    design::Lines rule;
     void setCaptions(const QStringList& captions);
     void joinAndShowLines();
     void hideExample();

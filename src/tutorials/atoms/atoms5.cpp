@@ -2,24 +2,23 @@
 
 #include "chemtext/lineup.h"
 #include "forms/pages.h"
+#include "shell/page_design.h"
 #include "tutorials/atoms/atoms_chain.h"
-#include "tutorials/atoms/atoms_common.h"
 
 using namespace forms;
-using namespace atoms;
+using namespace palette;
 
 REGISTER_PAGE(frmAtoms5);
 
 frmAtoms5::frmAtoms5()
     : SteppedPage(atomsChain(), "frmAtoms5")
 {
-    styleSentence(Label1, QStringLiteral("Most substances are made up of 2 or more types of atom joined together."),
-                  600, 720, 14070, 1350);
+    design::text(Label1, {"Most substances are made up of 2 or more types of atom joined together.", 720, {}, {}, 1350});
     // Only the painted copies of Label2 and Label4 are seen.
-    styleSentence(Label2, QStringLiteral("These substances are called compounds."), 600, 2640, 14070, 735);
-    styleSentence(Label3, QStringLiteral("For example . . ."), 1200, 4080, 6000, 735, Alignment::Left);
-    styleSentence(Label4.add(0), QStringLiteral("Water is a compound made up of "), 600, 5280, 14070, 735);
-    styleSentence(Label4.add(1), QStringLiteral(" the elements hydrogen and oxygen."), 600, 6015, 14070, 735);
+    design::text(Label2, {"These substances are called compounds.", 2640});
+    design::text(Label3, {"For example . . .", 4080, 1200, 6000, {}, Alignment::Left});
+    design::text(Label4.add(0), {"Water is a compound made up of ", 5280});
+    design::text(Label4.add(1), {" the elements hydrogen and oxygen.", 6015});
 }
 
 void frmAtoms5::ShowStep()

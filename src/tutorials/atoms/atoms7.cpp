@@ -2,11 +2,11 @@
 
 #include "chemtext/lineup.h"
 #include "forms/pages.h"
+#include "shell/page_design.h"
 #include "tutorials/atoms/atoms_chain.h"
-#include "tutorials/atoms/atoms_common.h"
 
 using namespace forms;
-using namespace atoms;
+using namespace palette;
 
 REGISTER_PAGE(frmAtoms7);
 
@@ -16,18 +16,17 @@ frmAtoms7::frmAtoms7()
     // Step 0 paints on the page, so the page is up before it runs.
     showBeforeFirstStep = true;
 
-    styleSentence(Label1.add(0), QStringLiteral(" Sugar is a compound made up of the "), 480, 600, 10200, 735);
-    styleSentence(Label1.add(1), QStringLiteral("elements carbon, hydrogen and oxygen."), 480, 1335, 10200, 735);
+    design::text(Label1.add(0), {" Sugar is a compound made up of the ", 600, 480, 10200});
+    design::text(Label1.add(1), {"elements carbon, hydrogen and oxygen.", 1335, 480, 10200});
     Label1[0].setVisible(true);
     Label1[1].setVisible(true);
-    styleSentence(Label2.add(0), QStringLiteral("Vinegar is also a compound made up of"), 480, 2880, 10200, 735);
-    styleSentence(Label2.add(1), QStringLiteral("carbon, hydrogen and oxygen,"), 480, 3615, 10200, 735);
-    styleSentence(Label3, QStringLiteral("but it is different from sugar because the atoms are arranged differently."),
-                  600, 5160, 14070, 1350);
+    design::text(Label2.add(0), {"Vinegar is also a compound made up of", 2880, 480, 10200});
+    design::text(Label2.add(1), {"carbon, hydrogen and oxygen,", 3615, 480, 10200});
+    design::text(Label3, {"but it is different from sugar because the atoms are arranged differently.", 5160, {}, {}, 1350});
 
-    placePicture(Image2, "sugar.svg", 11400, 240, 2400, 2160);
-    placePicture(Image4Vinegar, "vinegar.svg", 11400, 2520, 2400, 2400);
-    placePicture(Image3, "carbon_hydrogen_oxygen.svg", 5985, 6660, 3300, 2520);
+    design::picture(Image2, {"atoms/sugar.svg", 11400, 240, 2400, 2160});
+    design::picture(Image4Vinegar, {"atoms/vinegar.svg", 11400, 2520, 2400, 2400});
+    design::picture(Image3, {"atoms/carbon_hydrogen_oxygen.svg", 5985, 6660, 3300, 2520});
     Image3.setVisible(true);
 }
 

@@ -1,11 +1,11 @@
 #include "tutorials/atoms/atoms8.h"
 
 #include "forms/pages.h"
+#include "shell/page_design.h"
 #include "tutorials/atoms/atoms_chain.h"
-#include "tutorials/atoms/atoms_common.h"
 
 using namespace forms;
-using namespace atoms;
+using namespace palette;
 
 REGISTER_PAGE(frmAtoms8);
 
@@ -13,12 +13,9 @@ frmAtoms8::frmAtoms8()
     : SteppedPage(atomsChain(), "frmAtoms8")
 {
     useBrightRedNavigation();
-    styleSentence(Label1, QStringLiteral("You may be wondering . . . "), 1200, 1200, 12870, 735, Alignment::Left);
-    styleSentence(Label2,
-                  QStringLiteral("How are the atoms of one element different from the atoms of another element?"), 600,
-                  2880, 14070, 1350, Alignment::Center, Yellow);
-    styleSentence(Label3, QStringLiteral("First we need to find out a bit more about atoms . . . . . "), 600, 5280,
-                  14070, 735);
+    design::text(Label1, {"You may be wondering . . . ", 1200, 1200, 12870, {}, Alignment::Left});
+    design::text(Label2, {"How are the atoms of one element different from the atoms of another element?", 2880, {}, {}, 1350, Alignment::Center, Yellow});
+    design::text(Label3, {"First we need to find out a bit more about atoms . . . . . ", 5280});
 }
 
 void frmAtoms8::ShowStep()

@@ -2,54 +2,41 @@
 
 #include "chemtext/lineup.h"
 #include "forms/pages.h"
+#include "shell/page_design.h"
 #include "tutorials/atoms/atoms_chain.h"
 #include "shell/motion.h"
-#include "tutorials/atoms/atoms_common.h"
 #include "tutorials/atoms/model/atoms_glide.h"
 
 using namespace forms;
+using namespace palette;
 using namespace atoms;
 
 REGISTER_PAGE(frmAtoms9);
 
-namespace {
-constexpr Colour kPanelGrey = 0x808080;
-} // namespace
 
 frmAtoms9::frmAtoms9()
     : SteppedPage(atomsChain(), "frmAtoms9")
 {
-    styleSentence(Label1, QStringLiteral("Atoms are made up of three types of particles . . ."), 600, 600, 14070, 735);
+    design::text(Label1, {"Atoms are made up of three types of particles . . .", 600});
 
     // Right-aligned, so that a picture gliding to a name's right edge comes
     // to rest just after the word.
     const char* names[3] = {"Protons", "Electrons", "Neutrons"};
     const double nameTops[3] = {3210, 5130, 6810};
     for (int k = 0; k < 3; ++k)
-        styleSentence(Label2.add(k), QString::fromUtf8(names[k]), 1988, nameTops[k], 2895, 735, Alignment::Right);
+        design::text(Label2.add(k), {QString::fromUtf8(names[k]), nameTops[k], 1988, 2895, {}, Alignment::Right});
 
-    Shape1.setShape(ShapeKind::RoundedRectangle);
-    Shape1.Move(6150, 2400, 7200, 5400);
-    Shape1.setFillStyle(0);
-    Shape1.setFillColor(kPanelGrey);
-    Shape1.setBorderColor(kPanelGrey);
-    Shape1.setVisible(false);
+    design::box(Shape1, {6150, 2400, 7200, 5400, PanelGrey, PanelGrey, ShapeKind::RoundedRectangle});
 
-    const char* captions[8] = {"P", "rotons have a", "", "P", "ositive", "electrical ", "", "charge."};
-    const int rowOf[8] = {0, 0, 1, 1, 1, 2, 2, 2};
-    const int firstOf[3] = {0, 2, 5};
-    const int countOf[3] = {2, 3, 3};
-    for (int i = 0; i < 8; ++i) {
-        const int row = rowOf[i];
-        const double width = 6720.0 / countOf[row];
-        styleSentence(Label3.add(i), QString::fromUtf8(captions[i]), 6390 + (i - firstOf[row]) * width,
-                      2760 + row * 840, width, 735, Alignment::Left);
-    }
+    // The explanation in the panel: three lines over the panel's span.
+    explanation.add(Label3, {2760, {"P", "rotons have a"}, {}, 6390, 6720});
+    explanation.add(Label3, {3600, {"", "P", "ositive"}, {}, 6390, 6720});
+    explanation.add(Label3, {4440, {"electrical ", "", "charge."}, {}, 6390, 6720});
 
-    placePicture(Image1.add(0), "proton.svg", 9068, 6090, 1215, 1215);
+    design::picture(Image1.add(0), {"atoms/proton.svg", 9068, 6090, 1215, 1215});
     // The electron is as tall as its name label.
-    placePicture(Image1.add(1), "electron.svg", 9428, 6330, 735, 735);
-    placePicture(Image1.add(2), "neutron.svg", 9120, 6090, 1215, 1215);
+    design::picture(Image1.add(1), {"atoms/electron.svg", 9428, 6330, 735, 735});
+    design::picture(Image1.add(2), {"atoms/neutron.svg", 9120, 6090, 1215, 1215});
 
     for (int k = 0; k < 3; ++k) {
         Timer& t = Timer1.add(k);
@@ -96,11 +83,7 @@ void frmAtoms9::explain(int particle, const QStringList& captions)
     if (!captions.isEmpty())
         for (int i = 0; i < 8; ++i)
             Label3[i].setCaption(captions[i]);
-    JoinLabels2(*this, Label3[0], Label3[1], 2);
-    JoinLabels3(*this, Label3[2], Label3[3], Label3[4], 2);
-    JoinLabels3(*this, Label3[5], Label3[6], Label3[7], 2);
-    for (Label& l : Label3)
-        l.setVisible(true);
+    explanation.joinAndShow(*this);
     Image1[particle].setVisible(true);
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "shell/page_design.h"
 #include "shell/stepped_page.h"
 
 class frmAtoms9 : public SteppedPage {
@@ -30,13 +31,12 @@ public:
 
     void ShowStep() override;
     void Timer1_Timer(int index);
-    // Moves on to the next page of the tutorial, or to the main menu while
-    // that page is not part of the program.
 
 protected:
     void afterFirstStep() override;
 
 private:
+    design::Lines explanation;
     void explain(int particle, const QStringList& captions);
     void setHighlights(int a, int b);
     void hideExplanation();

@@ -6,10 +6,10 @@
 
 #include "forms/pages.h"
 #include "tutorials/atoms/atoms9.h"
-#include "tutorials/atoms/atoms_common.h"
+#include "shell/palette.h"
 
 using namespace forms;
-using namespace atoms;
+using namespace palette;
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include "tutorials/atoms/atoms6.h"
 #include "tutorials/atoms/atoms7.h"
 #include "tutorials/atoms/atoms8.h"
-#include "tutorials/atoms/atoms_common.h"
+#include "shell/palette.h"
 
 using namespace forms;
-using namespace atoms;
+using namespace palette;
 
 namespace {
 
