@@ -1,5 +1,7 @@
 #include "chemtext/rule_box.h"
 
+#include "shell/palette.h"
+
 using namespace forms;
 
 namespace {
@@ -8,9 +10,9 @@ constexpr int kLines = 4;
 constexpr double kPanelWidth = 8055, kPanelHeight = 2895;
 constexpr double kInset = 120; // frame inside the panel, lines inside the frame
 constexpr double kLineWidth = 7575, kLineHeight = 735, kLineStep = 600;
-constexpr Colour kPanel = 0xFF8080;
-constexpr Colour kFrame = 0xFF0000;
-constexpr Colour kText = 0xFFFFFF;
+constexpr Colour kPanel = palette::LightBlue;
+constexpr Colour kFrame = palette::Blue;
+constexpr Colour kText = palette::White;
 
 } // namespace
 
@@ -51,7 +53,7 @@ void DesignRuleBox(Shape& rect, Shape& bord, ControlArray<Label>& lblRule, doubl
     for (int i = 0; i < kLines; ++i) {
         Label& l = lblRule.contains(i) ? lblRule[i] : lblRule.add(i);
         l.Move(left + 2 * kInset, top + kInset + i * kLineStep, kLineWidth, kLineHeight);
-        l.setFont(Font(QStringLiteral("Times New Roman"), fontSize));
+        l.setFont(palette::times(fontSize));
         l.setForeColor(kText);
         l.setAlignment(Alignment::Center);
         l.setBackStyle(0);

@@ -5,8 +5,8 @@
 // cmdRNum(1..4), cmdPNum(1..4), lblEquation, Line1(0..2), lblRNum(1..5),
 // lblRSymbol(1..5), lblPNum(1..5), lblPSymbol(1..5), Shape1(1..5), and for
 // the quiz's check lblPraise and cmdContinue. The counting and judging are
-// the engine's (atom_table.h, balance_check.h, eqn_layout.h): the model is
-// changed and judged first, then the page drawn from the result.
+// the engine's (equations/model/): the model is changed and judged first,
+// then the page drawn from the result.
 #pragma once
 
 #include <optional>

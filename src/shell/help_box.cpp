@@ -111,7 +111,7 @@ void showChem(const std::array<QString, 8>& lines)
 
 frmYellowHelp::frmYellowHelp() : Form(QStringLiteral("frmYellowHelp"), kBoxWidth, kBoxHeight)
 {
-    setBackColor(0x80FFFF);
+    setBackColor(palette::LightYellow);
     setForeColor(palette::DarkBlue);
     setDrawFont(palette::times(30));
     centrePopup(*this, 600);

@@ -28,6 +28,7 @@ inline constexpr Colour LightMagenta = 0xFF80FF;
 inline constexpr Colour LightOrange = 0x80C0FF;
 inline constexpr Colour PaleBlue = 0xFFC0C0;
 inline constexpr Colour PaleMagenta = 0xFFC0FF;
+inline constexpr Colour LightYellow = 0x80FFFF;
 inline constexpr Colour DarkRed = 0x0000C0;
 inline constexpr Colour DarkGreen = 0x00C000;
 inline constexpr Colour DarkBlue = 0xC00000;
