@@ -1,13 +1,13 @@
 #include "chemtext/draw_ions.h"
 
-#include "chemtext/ion_geometry.h"
+#include "chemtext/model/ion_geometry.h"
 #include "chemtext/lineup.h"
 
 namespace chemtext {
 
 void DrawIonOutline(forms::Surface& page, const IonPiece& piece)
 {
-    const IonOutline outline = IonOutlineOf(piece);
+    const IonOutline outline = ionOutlineOf(piece);
     if (outline.points.empty())
         return;
     page.CurrentX = outline.points.front().x;
@@ -29,7 +29,7 @@ void DrawIonLabel(forms::Surface& page, const IonPiece& piece)
         const QString t = QString::fromStdString(text);
         return TextSize{page.TextWidth(t), page.TextHeight(t)};
     };
-    const IonLabelLayout label = LayOutIonLabel(piece, measure);
+    const IonLabelLayout label = layOutIonLabel(piece, measure);
     page.setFontSize(label.fontSize);
     page.CurrentX = label.symbolX;
     page.CurrentY = label.symbolY;
@@ -50,14 +50,14 @@ void DrawIon(forms::Form& page, IonPiece& piece, const forms::Shape& shape)
     const int fillStyle = page.FillStyle();
     page.setScaleMode(forms::ScaleMode::Pixels);
 
-    PlaceIonPiece(piece, shape.Left(), shape.Top(), shape.Width());
-    LookUpIon(piece);
+    placeIonPiece(piece, shape.Left(), shape.Top(), shape.Width());
+    lookUpIon(piece);
     page.setForeColor(IonOutlineColour);
     DrawIonOutline(page, piece);
 
     page.setFillStyle(0);
     page.setFillColor(piece.Colour);
-    const PiecePoint centre = IonFillPoint(piece);
+    const PiecePoint centre = ionFillPoint(piece);
     page.FloodFill(static_cast<int>(centre.x), static_cast<int>(centre.y), IonOutlineColour);
 
     DrawIonLabel(page, piece);

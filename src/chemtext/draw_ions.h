@@ -3,7 +3,7 @@
 // the ion's formula and charge printed in the middle.
 #pragma once
 
-#include "chemtext/ions.h"
+#include "chemtext/model/ions.h"
 #include "forms/form.h"
 
 namespace chemtext {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "chemtext/lineup_logic.h"
+#include "chemtext/model/lineup_logic.h"
 
 using namespace forms;
 
@@ -149,7 +149,7 @@ void PaintCaptionHighlight3(Form& page, const Label& label, const QString& w1, c
     paintHighlighted(page, label, {{w1.toStdString(), c1}, {w2.toStdString(), c2}, {w3.toStdString(), c3}});
 }
 
-Colour RandomColour() { return chemtext::RandomColour(ProgramRandom()); }
+Colour RandomColour() { return chemtext::randomColour(ProgramRandom()); }
 
 void PaintRainbowCaption(Form& page, const Label& label)
 {

@@ -1,6 +1,6 @@
 #include "chemtext/periodic_table.h"
 
-#include "chemtext/elements.h"
+#include "chemtext/model/elements.h"
 #include "forms/basic.h"
 #include "shell/layout.h"
 #include "shell/page_design.h"

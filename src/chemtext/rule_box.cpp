@@ -1,5 +1,7 @@
 #include "chemtext/rule_box.h"
 
+#include "shell/palette.h"
+
 using namespace forms;
 
 namespace {
@@ -8,9 +10,9 @@ constexpr int kLines = 4;
 constexpr double kPanelWidth = 8055, kPanelHeight = 2895;
 constexpr double kInset = 120; // frame inside the panel, lines inside the frame
 constexpr double kLineHeight = 735, kLineStep = 600;
-constexpr Colour kPanel = 0xFF8080;
-constexpr Colour kFrame = 0xFF0000;
-constexpr Colour kText = 0xFFFFFF;
+constexpr Colour kPanel = palette::LightBlue;
+constexpr Colour kFrame = palette::Blue;
+constexpr Colour kText = palette::White;
 
 } // namespace
 
@@ -54,7 +56,7 @@ void designPanel(Shape& rect, Shape& bord, double left, double top, double width
 void designLine(Label& l, double left, double top, double width, double fontSize)
 {
     l.Move(left, top, width, kLineHeight);
-    l.setFont(Font(QStringLiteral("Times New Roman"), fontSize));
+    l.setFont(palette::times(fontSize));
     l.setForeColor(kText);
     l.setAlignment(Alignment::Center);
     l.setBackStyle(0);

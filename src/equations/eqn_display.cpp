@@ -68,7 +68,7 @@ void showCounts(const EquationView& view, const AtomTable& table)
 void showLights(const EquationView& view, const AtomTable& table)
 {
     for (int row = 1; row <= view.shownRows(table); ++row) {
-        view.lights[row].setFillColor(LightColour(table.Rows(row)));
+        view.lights[row].setFillColor(lightColour(table.Rows(row)));
         view.lights[row].setVisible(true);
     }
 }
@@ -85,7 +85,7 @@ void showJudgement(const EquationView& view, const AtomTable& table, const QuizV
 {
     showLights(view, table);
     if (verdict.divisor)
-        ShowHelpBox(LowestTermsHelpLines(verdict.divisor));
+        ShowHelpBox(lowestTermsHelpLines(verdict.divisor));
     if (!verdict.balanced)
         return;
     Label& praise = view.praise();
@@ -100,7 +100,7 @@ void showJudgement(const EquationView& view, const AtomTable& table, const QuizV
 
 } // namespace
 
-void RenderQuizVerdict(const EquationView& view, const AtomTable& table, const QuizVerdict& verdict)
+void renderQuizVerdict(const EquationView& view, const AtomTable& table, const QuizVerdict& verdict)
 {
     showCounts(view, table);
     showJudgement(view, table, verdict);
@@ -112,11 +112,11 @@ void RenderAtomTable(const EquationView& view, const AtomTable& table)
     showLights(view, table);
 }
 
-void RenderTypedCoefficient(const EquationView& view, const Equation& equation, CoefficientSide side, int i,
+void renderTypedCoefficient(const EquationView& view, const Equation& equation, CoefficientSide side, int i,
                             const AtomTable& table, const QuizVerdict& verdict)
 {
-    view.button(side, i).setCaption(QString::number(ChemicalAt(equation, side, i).Coefficient));
-    RenderQuizVerdict(view, table, verdict);
+    view.button(side, i).setCaption(QString::number(chemicalAt(equation, side, i).Coefficient));
+    renderQuizVerdict(view, table, verdict);
 }
 
 } // namespace equations
@@ -139,7 +139,7 @@ equations::EquationLayout DrawEquation(const EquationView& view, const Equation&
         page.setFontSize(size);
         return page.TextWidth(QString::fromStdString(text));
     };
-    const equations::EquationLayout at = equations::LayOutEquation(equation, in, measure);
+    const equations::EquationLayout at = equations::layOutEquation(equation, in, measure);
 
     // The line stays on the page until the page clears it.
     page.setAutoRedraw(true);
@@ -193,7 +193,7 @@ equations::EquationLayout DrawEquation(const EquationView& view, const Equation&
 
 AtomTable SetUpAtomTable(const EquationView& view, const Equation& equation)
 {
-    AtomTable table = equations::SetUpAtomTable(equation);
+    AtomTable table = equations::setUpAtomTable(equation);
     for (int row = 1; row <= view.shownRows(table); ++row) {
         const QString symbol = QString::fromStdString(table.Rows(row).Symbol);
         view.leftSymbols[row].setCaption(symbol);
@@ -206,27 +206,27 @@ AtomTable SetUpAtomTable(const EquationView& view, const Equation& equation)
 
 void CountAtoms(const EquationView& view, const Equation& equation, AtomTable& table)
 {
-    equations::CountAtoms(equation, table);
+    equations::countAtoms(equation, table);
     equations::showCounts(view, table);
 }
 
 bool ShowBalanceLights(const EquationView& view, const AtomTable& table, const Equation&)
 {
     equations::showLights(view, table);
-    return equations::TableBalanced(table);
+    return equations::tableBalanced(table);
 }
 
 void CheckLowestTerms(const Equation& equation, bool& ok)
 {
-    const equations::LowestTerms lt = equations::CheckLowestTerms(equation);
+    const equations::LowestTerms lt = equations::checkLowestTerms(equation);
     ok = lt.ok;
     if (!ok)
-        ShowHelpBox(equations::LowestTermsHelpLines(lt.divisor));
+        ShowHelpBox(equations::lowestTermsHelpLines(lt.divisor));
 }
 
 bool CheckQuizBalance(const EquationView& view, const AtomTable& table, const Equation& equation)
 {
-    const equations::QuizVerdict verdict = equations::CheckQuizBalance(table, equation);
+    const equations::QuizVerdict verdict = equations::checkQuizBalance(table, equation);
     equations::showJudgement(view, table, verdict);
     return verdict.balanced;
 }
@@ -266,12 +266,12 @@ void ResetCoefficientButton(const EquationView& view, CoefficientSide side, int 
 std::optional<int> TypeCoefficient(const EquationView& view, Equation& equation, CoefficientSide side, int i,
                                    int keyAscii)
 {
-    const std::optional<int> digit = equations::CoefficientFromKey(keyAscii);
+    const std::optional<int> digit = equations::coefficientFromKey(keyAscii);
     if (!digit) {
         Beep();
         return std::nullopt;
     }
     view.button(side, i).setCaption(QString::number(*digit));
-    equations::ChemicalAt(equation, side, i).Coefficient = *digit;
+    equations::chemicalAt(equation, side, i).Coefficient = *digit;
     return digit;
 }

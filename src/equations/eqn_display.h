@@ -5,22 +5,23 @@
 // cmdRNum(1..4), cmdPNum(1..4), lblEquation, Line1(0..2), lblRNum(1..5),
 // lblRSymbol(1..5), lblPNum(1..5), lblPSymbol(1..5), Shape1(1..5), and for
 // the quiz's check lblPraise and cmdContinue. The counting and judging are
-// the engine's (atom_table.h, balance_check.h, eqn_layout.h): the model is
-// changed and judged first, then the page drawn from the result.
+// the engine's (equations/model/): the model is changed and judged first,
+// then the page drawn from the result.
 #pragma once
 
 #include <optional>
 
-#include "equations/atom_table.h"
-#include "equations/balance_check.h"
-#include "equations/eqn_layout.h"
-#include "equations/equation.h"
+#include "equations/model/atom_table.h"
+#include "equations/model/balance_check.h"
+#include "equations/model/eqn_layout.h"
+#include "equations/model/equation.h"
 #include "forms/form.h"
+#include "shell/palette.h"
 
 namespace equations {
 
 inline constexpr forms::Colour kCoefficientIdle = 0xFFA0A0;      // light blue
-inline constexpr forms::Colour kCoefficientHighlight = 0xFF00FF; // magenta
+inline constexpr forms::Colour kCoefficientHighlight = palette::Magenta;
 
 // The controls the routines draw on, found by their names once. A page that
 // shows equations keeps one; a page handed to a routine directly converts
@@ -55,7 +56,7 @@ private:
 // for the quiz either the help box asking for a division, or, for a
 // balanced equation in lowest terms, the praise, Continue (focused if it is
 // enabled) and the coefficient buttons switched off.
-void RenderQuizVerdict(const EquationView& view, const AtomTable& table, const QuizVerdict& verdict);
+void renderQuizVerdict(const EquationView& view, const AtomTable& table, const QuizVerdict& verdict);
 
 // Draws the table as the model counted it, without judging it: the totals
 // and a light behind every row.
@@ -63,7 +64,7 @@ void RenderAtomTable(const EquationView& view, const AtomTable& table);
 
 // A digit typed on a coefficient button, once the model has it: the
 // button's caption, then the verdict as above.
-void RenderTypedCoefficient(const EquationView& view, const Equation& equation, CoefficientSide side, int i,
+void renderTypedCoefficient(const EquationView& view, const Equation& equation, CoefficientSide side, int i,
                             const AtomTable& table, const QuizVerdict& verdict);
 
 } // namespace equations

@@ -1,7 +1,9 @@
 #include "equations/eqn_quiz.h"
 
+#include "equations/eqn_quiz_popups.h"
 #include "forms/pages.h"
 #include "shell/layout.h"
+#include "shell/palette.h"
 
 using namespace forms;
 
@@ -9,22 +11,19 @@ REGISTER_PAGE(frmEqnQuiz);
 
 namespace {
 
-const QString kTimes = QStringLiteral("Times New Roman");
 const QString kEntryPage = QStringLiteral("frmEqnQuizIntroChoice3");
 
 void levelLabel(Label& l, const QString& caption, double top)
 {
     l.setCaption(caption);
     l.Move(1440, top, 2055, 495);
-    l.setFont(Font(kTimes, 18));
-    l.setForeColor(0x00C000);
+    l.setFont(palette::times(18));
+    l.setForeColor(palette::DarkGreen);
     l.setAlignment(Alignment::Center);
     l.setBackStyle(0);
 }
 
 } // namespace
-
-frmEqnQuiz* LoadedEqnQuiz() { return dynamic_cast<frmEqnQuiz*>(Pages::find(QStringLiteral("frmEqnQuiz"))); }
 
 frmEqnQuiz::frmEqnQuiz() : QuizEquationPage(QStringLiteral("frmEqnQuiz"), QStringLiteral("Balancing Equations Quiz"), 0)
 {
@@ -58,8 +57,7 @@ void frmEqnQuiz::Form_Load()
 void frmEqnQuiz::Form_Unload()
 {
     // A pop-up must not be left to act on a page that is gone.
-    if (popup_ && !popup_->isUnloaded())
-        popup_->Unload();
+    closePopup(popup_);
 }
 
 Form* frmEqnQuiz::popup() const { return popup_ && !popup_->isUnloaded() ? popup_.data() : nullptr; }
@@ -96,16 +94,28 @@ void frmEqnQuiz::cmdContinue_Click()
         return;
     switch (sets_->continueAfterBalanced()) {
     case equations::QuizStep::NextEquation: PrepareEquation(); break;
-    case equations::QuizStep::SetsLeft: showPopup(QStringLiteral("frmEqnQuizChoice")); break;
-    case equations::QuizStep::LevelDone: showPopup(QStringLiteral("frmEqnQuizEndSet")); break;
-    case equations::QuizStep::SetsLeftHard: showPopup(QStringLiteral("frmEqnQuizKeepGoing3")); break;
-    case equations::QuizStep::QuizDone: showPopup(QStringLiteral("frmEqnQuizEndOf3")); break;
+    case equations::QuizStep::SetsLeft: showPopup<frmEqnQuizChoice>(QStringLiteral("frmEqnQuizChoice")); break;
+    case equations::QuizStep::LevelDone: showPopup<frmEqnQuizEndSet>(QStringLiteral("frmEqnQuizEndSet")); break;
+    case equations::QuizStep::SetsLeftHard:
+        showPopup<frmEqnQuizKeepGoing3>(QStringLiteral("frmEqnQuizKeepGoing3"));
+        break;
+    case equations::QuizStep::QuizDone: showPopup<frmEqnQuizEndOf3>(QStringLiteral("frmEqnQuizEndOf3")); break;
     }
 }
 
+template <class Popup>
 void frmEqnQuiz::showPopup(const QString& name)
 {
-    popup_ = Pages::show(name);
+    EqnQuizHandOver h;
+    h.level = difficulty();
+    h.setsDone = NumberOfFilesDone();
+    h.sameLevel = whileLoaded(*this, [this] { PrepareForNewEquation(); });
+    h.levelUp = whileLoaded(*this, [this] {
+        raiseLevel();
+        PrepareForNewEquation();
+    });
+    h.toMenu = whileLoaded(*this, [this] { goTo(QStringLiteral("MainMenu")); });
+    popup_ = EqnQuizPopup::open<Popup>(name, std::move(h));
 }
 
 void frmEqnQuiz::cmdQuit_Click() { goTo(kEntryPage); }

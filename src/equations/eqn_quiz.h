@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "equations/eqn_quiz_page.h"
-#include "equations/quiz_sets.h"
+#include "equations/model/quiz_sets.h"
 
 class frmEqnQuiz : public QuizEquationPage {
 public:
@@ -27,24 +27,22 @@ public:
     // Puts up the current equation of the current set.
     void PrepareEquation();
     // A new unfinished set at the current level, its first equation up and
-    // the tick beside the level. The pop-ups call it.
+    // the tick beside the level. The pop-ups' choices lead here.
     void PrepareForNewEquation();
     // Up one level, nothing finished there yet (the pop-ups that move on).
     void raiseLevel();
 
     int difficulty() const { return sets_ ? sets_->difficulty() : 1; }
-    int NumberOfFilesDone() const { return sets_ ? sets_->NumberOfFilesDone() : 0; }
-    int SetNumber() const { return sets_ ? sets_->SetNumber() : 0; }
-    int EquationNumber() const { return sets_ ? sets_->EquationNumber() : 0; }
+    int NumberOfFilesDone() const { return sets_ ? sets_->numberOfFilesDone() : 0; }
+    int SetNumber() const { return sets_ ? sets_->setNumber() : 0; }
+    int EquationNumber() const { return sets_ ? sets_->equationNumber() : 0; }
     bool setDone(int level, int set) const { return sets_ && sets_->setDone(level, set); }
     // The pop-up standing over the page after a set, or nullptr.
     forms::Form* popup() const;
 
 private:
+    template <class Popup>
     void showPopup(const QString& name);
     std::optional<equations::QuizSets> sets_;
     QPointer<forms::Form> popup_;
 };
-
-// The quiz page when it is loaded, or nullptr.
-frmEqnQuiz* LoadedEqnQuiz();

@@ -2,6 +2,7 @@
 
 #include "forms/pages.h"
 #include "shell/layout.h"
+#include "shell/palette.h"
 
 using namespace forms;
 
@@ -26,11 +27,11 @@ const Choice kChoices[] = {
 frmEqnQuizIntroChoice3::frmEqnQuizIntroChoice3() : Form(QStringLiteral("frmEqnQuizIntroChoice3"))
 {
     setCaption(QStringLiteral("Equations Quiz - Choice of Introduction or Quiz"));
-    setBackColor(0x000000);
+    setBackColor(palette::Black);
 
     Label1.setCaption(QStringLiteral("What do you want to do ?"));
-    Label1.setFont(Font(QStringLiteral("Times New Roman"), 30));
-    Label1.setForeColor(0xFFFF00);
+    Label1.setFont(palette::times(30));
+    Label1.setForeColor(palette::Cyan);
     Label1.setAlignment(Alignment::Center);
     Label1.setBackStyle(0);
     // A little wider than designed: at 30 pt the question needs just over
@@ -39,7 +40,7 @@ frmEqnQuizIntroChoice3::frmEqnQuizIntroChoice3() : Form(QStringLiteral("frmEqnQu
 
     for (int i = 0; i < 3; ++i) {
         CommandButton& b = Command1.add(i);
-        styleButton(b, QString::fromUtf8(kChoices[i].caption), 0x00FFFF, 30, 6375, kChoices[i].height);
+        styleButton(b, QString::fromUtf8(kChoices[i].caption), palette::Yellow, 30, 6375, kChoices[i].height);
         b.Move(4448, kChoices[i].top);
         b.setTabIndex(i);
     }

@@ -1,10 +1,13 @@
 #include "equations/eqn_quiz_intro.h"
 
+#include <cmath>
+
 #include "chemtext/rule_box.h"
-#include "equations/balance_check.h"
-#include "equations/equation_bank.h"
+#include "equations/model/equation_bank.h"
 #include "forms/pages.h"
 #include "shell/layout.h"
+#include "shell/page_design.h"
+#include "shell/palette.h"
 
 using namespace forms;
 using equations::CoefficientSide;
@@ -15,23 +18,28 @@ namespace {
 
 constexpr double kBelowQuiz = 60; // the engine's controls stand this much lower than on the quiz
 
+// The arrows' heads reach 360 twips back and 240 to the side of the tip.
+design::Arrow arrowRow(double x1, double x2, double y, Colour colour)
+{
+    design::Arrow a;
+    a.x1 = x1;
+    a.y1 = y;
+    a.x2 = x2;
+    a.y2 = y;
+    a.colour = colour;
+    a.width = 4;
+    a.head = std::hypot(360.0, 240.0);
+    a.spread = std::atan2(240.0, 360.0);
+    return a;
+}
+
 // A pair of arrows at height y pointing inwards from both sides of the
 // screen's middle: lines 1 to 3 the right-pointing one at the left, 4 to 6
 // the left-pointing one at the right.
 void designArrowPair(ControlArray<forms::Line>& arrows, Colour colour, double y)
 {
-    struct Ends { double x1, y1, x2, y2; };
-    const Ends ends[6] = {
-        {2708, y, 3428, y},       {3068, y - 240, 3428, y}, {3068, y + 240, 3428, y},
-        {12188, y, 12908, y},     {12548, y - 240, 12188, y}, {12548, y + 240, 12188, y},
-    };
-    for (int k = 1; k <= 6; ++k) {
-        forms::Line& l = arrows.add(k);
-        l.setEnds(ends[k - 1].x1, ends[k - 1].y1, ends[k - 1].x2, ends[k - 1].y2);
-        l.setBorderColor(colour);
-        l.setBorderWidth(4);
-        l.setVisible(false);
-    }
+    design::arrow(arrows, 1, arrowRow(2708, 3428, y, colour));
+    design::arrow(arrows, 4, arrowRow(12908, 12188, y, colour));
 }
 
 void designTimer(forms::Timer& t, bool running)
@@ -49,19 +57,11 @@ frmEqnQuizIntro::frmEqnQuizIntro()
     lblPraise.Move(2581, 8070, 10455, 855);
     DesignRuleBox(shpRuleRect, shpRuleBord, lblRule, 3781, 5790);
 
-    designArrowPair(Arrow1Eqn, 0xFFFF00, 2190);
-    designArrowPair(Arrow2RPHeading, 0xFF00FF, 3030);
-    designArrowPair(Arrow3Green, 0x00FF00, 3870);
-    designArrowPair(Arrow4Red, 0x0000FF, 4830);
-    const double y = 2190;
-    const double first[3][4] = {{3308, y, 4028, y}, {3668, y - 240, 4028, y}, {3668, y + 240, 4028, y}};
-    for (int k = 1; k <= 3; ++k) {
-        forms::Line& l = Arrow5FirstNumber.add(k);
-        l.setEnds(first[k - 1][0], first[k - 1][1], first[k - 1][2], first[k - 1][3]);
-        l.setBorderColor(0xFF00FF);
-        l.setBorderWidth(4);
-        l.setVisible(false);
-    }
+    designArrowPair(Arrow1Eqn, palette::Cyan, 2190);
+    designArrowPair(Arrow2RPHeading, palette::Magenta, 3030);
+    designArrowPair(Arrow3Green, palette::Green, 3870);
+    designArrowPair(Arrow4Red, palette::Red, 4830);
+    design::arrow(Arrow5FirstNumber, 1, arrowRow(3308, 4028, 2190, palette::Magenta));
 
     designTimer(Timer1Equation, true);
     designTimer(Timer2RPHeading, false);
@@ -92,7 +92,7 @@ void frmEqnQuizIntro::Form_Load()
 
 void frmEqnQuizIntro::PrepareEquationIntro()
 {
-    putUpEquation(equations::GetEquation(difficulty, SetNumber, EquationNumber));
+    putUpEquation(equations::getEquation(difficulty, SetNumber, EquationNumber));
 }
 
 void frmEqnQuizIntro::blink(ControlArray<forms::Line>& arrows)

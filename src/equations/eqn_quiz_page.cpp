@@ -1,20 +1,21 @@
 #include "equations/eqn_quiz_page.h"
 
+#include "shell/palette.h"
+
 using namespace forms;
 using equations::CoefficientSide;
 
 namespace {
 
-const QString kTimes = QStringLiteral("Times New Roman");
 constexpr double kRowStep = 840;
 
 void tableLabel(Label& l, double left, double top, double width)
 {
     l.Move(left, top, width, 735);
-    l.setFont(Font(kTimes, 27.75));
+    l.setFont(palette::times(27.75));
     l.setAlignment(Alignment::Center);
     l.setBackStyle(0);
-    l.setForeColor(0x000000);
+    l.setForeColor(palette::Black);
     l.setVisible(false);
 }
 
@@ -22,8 +23,8 @@ void heading(Label& l, const QString& caption, double left, double top)
 {
     l.setCaption(caption);
     l.Move(left, top, 3855, 615);
-    l.setFont(Font(kTimes, 24));
-    l.setForeColor(0xFF00FF);
+    l.setFont(palette::times(24));
+    l.setForeColor(palette::Magenta);
     l.setAlignment(Alignment::Center);
     l.setBackStyle(0);
     l.setVisible(false);
@@ -34,8 +35,8 @@ void heading(Label& l, const QString& caption, double left, double top)
 QuizEquationPage::QuizEquationPage(const QString& name, const QString& caption, double dy)
     : SteppedPage(name, caption, QStringLiteral("frmEqnQuizIntroChoice3"), QStringLiteral("frmEqnQuizIntroChoice3"))
 {
-    setDrawFont(Font(kTimes, 30));
-    setForeColor(0xFFFF00);
+    setDrawFont(palette::times(30));
+    setForeColor(palette::Cyan);
 
     for (int k = 1; k <= equations::kShownRows; ++k) {
         const double row = (k - 1) * kRowStep;
@@ -60,13 +61,13 @@ QuizEquationPage::QuizEquationPage(const QString& name, const QString& caption, 
     Line1.add(1).setEnds(0, 1890 + dy, 0, 2130 + dy);
     Line1.add(2).setEnds(0, 2370 + dy, 0, 2130 + dy);
     for (forms::Line& l : Line1) {
-        l.setBorderColor(0xFFFF00);
+        l.setBorderColor(palette::Cyan);
         l.setBorderWidth(4);
         l.setVisible(false);
     }
 
-    lblPraise.setFont(Font(kTimes, 36));
-    lblPraise.setForeColor(0xFFFF00);
+    lblPraise.setFont(palette::times(36));
+    lblPraise.setForeColor(palette::Cyan);
     lblPraise.setAlignment(Alignment::Center);
     lblPraise.setBackStyle(0);
     lblPraise.setVisible(false);
@@ -78,7 +79,7 @@ QuizEquationPage::QuizEquationPage(const QString& name, const QString& caption, 
         for (int i = 1; i <= equations::kMaxChemicals; ++i) {
             CommandButton& b = arr->add(i);
             b.Move(0, 1650 + dy, 735, 975);
-            b.setFont(Font(kTimes, 30));
+            b.setFont(palette::times(30));
             b.setGraphical(true);
             b.setBackColor(equations::kCoefficientIdle);
             b.setTabIndex(first + i - 1);
@@ -119,18 +120,18 @@ void QuizEquationPage::cmdPNum_KeyPress(int i, int& keyAscii)
 
 std::optional<equations::QuizVerdict> QuizEquationPage::applyKey(CoefficientSide side, int i, int keyAscii)
 {
-    const std::optional<int> digit = equations::CoefficientFromKey(keyAscii);
+    const std::optional<int> digit = equations::coefficientFromKey(keyAscii);
     if (!digit) {
         Beep();
         return std::nullopt;
     }
-    return equations::ApplyCoefficient(PageEquation, PageAtomTable, side, i, *digit);
+    return equations::applyCoefficient(PageEquation, PageAtomTable, side, i, *digit);
 }
 
 void QuizEquationPage::render(CoefficientSide side, int i, const equations::QuizVerdict& verdict)
 {
     PageBalanced = verdict.balanced;
-    equations::RenderTypedCoefficient(view, PageEquation, side, i, PageAtomTable, verdict);
+    equations::renderTypedCoefficient(view, PageEquation, side, i, PageAtomTable, verdict);
 }
 
 bool QuizEquationPage::typeCoefficient(CoefficientSide side, int i, int keyAscii)
@@ -158,9 +159,9 @@ void QuizEquationPage::putUpEquation(const equations::Equation& equation)
     PageEquation = equation;
     hideTableRows();
     PageAtomTable = SetUpAtomTable(view, PageEquation);
-    equations::CountAtoms(PageEquation, PageAtomTable);
-    const equations::QuizVerdict verdict = equations::CheckQuizBalance(PageAtomTable, PageEquation);
+    equations::countAtoms(PageEquation, PageAtomTable);
+    const equations::QuizVerdict verdict = equations::checkQuizBalance(PageAtomTable, PageEquation);
     PageBalanced = verdict.balanced;
-    equations::RenderQuizVerdict(view, PageAtomTable, verdict);
+    equations::renderQuizVerdict(view, PageAtomTable, verdict);
     DrawEquation(view, PageEquation);
 }

@@ -4,9 +4,9 @@
 // coefficient buttons. The introduction stands everything 60 twips lower.
 #pragma once
 
-#include "equations/atom_table.h"
+#include "equations/model/atom_table.h"
 #include "equations/eqn_display.h"
-#include "equations/equation.h"
+#include "equations/model/equation.h"
 #include "shell/stepped_page.h"
 
 class QuizEquationPage : public SteppedPage {

@@ -1,13 +1,10 @@
 #include "equations/eqn_quiz_popups.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 #include "chemtext/lineup.h"
-#include "equations/eqn_quiz.h"
 #include "forms/pages.h"
 #include "shell/answer_boxes.h"
 #include "shell/layout.h"
+#include "shell/palette.h"
 
 using namespace forms;
 
@@ -20,57 +17,33 @@ namespace {
 
 constexpr double kWidth = 8100;
 constexpr double kHeight = 5820;
-constexpr Colour kBack = 0x80C0FF;   // light orange
-constexpr Colour kText = 0xC00000;   // dark blue
-constexpr Colour kAction = 0x0080FF; // orange
-constexpr Colour kQuit = 0x0000FF;
-const QString kTimes = QStringLiteral("Times New Roman");
+constexpr Colour kBack = palette::LightOrange;
+constexpr Colour kText = palette::DarkBlue;
+constexpr Colour kAction = palette::Orange;
+constexpr Colour kQuit = palette::Red;
 const QString kWellDone = QStringLiteral("Well done !!");
 
 QString levelName(int level) { return level == 1 ? QStringLiteral("easy") : QStringLiteral("medium"); }
-
-int quizLevel()
-{
-    frmEqnQuiz* q = LoadedEqnQuiz();
-    return q ? q->difficulty() : 1;
-}
-
-int quizSetsDone()
-{
-    frmEqnQuiz* q = LoadedEqnQuiz();
-    return q ? q->NumberOfFilesDone() : 0;
-}
 
 } // namespace
 
 // ---- Common --------------------------------------------------------------
 
-EqnQuizPopup::EqnQuizPopup(const QString& name) : Form(name, kWidth, kHeight)
+EqnQuizPopup::EqnQuizPopup(const QString& name) : OwnedPopup(name, kWidth, kHeight)
 {
     setCaption(kWellDone);
     setBackColor(kBack);
-    QSize screen(1280, 1024);
-    if (QScreen* s = QGuiApplication::primaryScreen())
-        screen = s->availableGeometry().size();
-    setPopup(true);
-    setPopupGeometry(std::max(0.0, (screen.width() * kTwipsPerPixel - kWidth) / 2),
-                     std::max(0.0, (screen.height() * kTwipsPerPixel - kHeight) / 2), kWidth, kHeight);
+    centrePopup(*this);
 }
 
-void EqnQuizPopup::act(const std::function<void(frmEqnQuiz&)>& onQuiz)
+void EqnQuizPopup::act(const std::function<void()>& choice)
 {
-    // The action itself moves the focus to the quiz page, which takes
+    // The choice itself moves the focus to the quiz page, which takes
     // activation from this pop-up: it must not act a second time then.
     if (!claimAction())
         return;
-    if (frmEqnQuiz* quiz = LoadedEqnQuiz())
-        onQuiz(*quiz);
+    run(choice);
     Unload();
-}
-
-void EqnQuizPopup::quitToMenu()
-{
-    act([](frmEqnQuiz& quiz) { quiz.goTo(QStringLiteral("MainMenu")); });
 }
 
 void EqnQuizPopup::designLabel(Label& l, const QString& caption, double left, double top, double width,
@@ -78,7 +51,7 @@ void EqnQuizPopup::designLabel(Label& l, const QString& caption, double left, do
 {
     l.setCaption(caption);
     l.Move(left, top, width, height);
-    l.setFont(Font(kTimes, fontSize));
+    l.setFont(palette::times(fontSize));
     l.setForeColor(kText);
     l.setBackStyle(0);
     l.setAlignment(Alignment::Center);
@@ -118,8 +91,8 @@ frmEqnQuizChoice::frmEqnQuizChoice() : EqnQuizPopup(QStringLiteral("frmEqnQuizCh
 
 void frmEqnQuizChoice::Form_Load()
 {
-    const int level = quizLevel();
-    const int n = quizSetsDone();
+    const int level = handOver().level;
+    const int n = handOver().setsDone;
     Command1[0].setCaption(level == 1 ? QStringLiteral("continue with easy equations")
                                       : QStringLiteral("continue with medium difficulty equations"));
     Command1[1].setCaption(level == 1 ? QStringLiteral("try some medium difficulty equations")
@@ -133,11 +106,7 @@ void frmEqnQuizChoice::Form_Load()
 
 void frmEqnQuizChoice::Command1_Click(int index)
 {
-    act([index](frmEqnQuiz& quiz) {
-        if (index == 1)
-            quiz.raiseLevel();
-        quiz.PrepareForNewEquation();
-    });
+    act(index == 1 ? handOver().levelUp : handOver().sameLevel);
 }
 
 // ---- frmEqnQuizEndSet ------------------------------------------------------------
@@ -159,16 +128,13 @@ frmEqnQuizEndSet::frmEqnQuizEndSet() : EqnQuizPopup(QStringLiteral("frmEqnQuizEn
 void frmEqnQuizEndSet::Form_Load()
 {
     Label6.setCaption(RandomPraise());
-    Label4.setCaption(levelName(quizLevel()));
+    Label4.setCaption(levelName(handOver().level));
     Command1.setCaption(QStringLiteral("Click Me\r\nto do harder equations !"));
 }
 
 void frmEqnQuizEndSet::Command1_Click()
 {
-    act([](frmEqnQuiz& quiz) {
-        quiz.raiseLevel();
-        quiz.PrepareForNewEquation();
-    });
+    act(handOver().levelUp);
 }
 
 // ---- frmEqnQuizKeepGoing3 -------------------------------------------------------
@@ -188,7 +154,7 @@ frmEqnQuizKeepGoing3::frmEqnQuizKeepGoing3() : EqnQuizPopup(QStringLiteral("frmE
 
 void frmEqnQuizKeepGoing3::Form_Load()
 {
-    const int n = quizSetsDone();
+    const int n = handOver().setsDone;
     Label5.setCaption(RandomPraise());
     Label2.setCaption(QString::fromStdString(Str(static_cast<long long>(n))));
     Label3.setCaption(n == 1 ? QStringLiteral("set of equations in the") : QStringLiteral("sets of equations in the"));
@@ -196,7 +162,7 @@ void frmEqnQuizKeepGoing3::Form_Load()
 
 void frmEqnQuizKeepGoing3::Command1_Click()
 {
-    act([](frmEqnQuiz& quiz) { quiz.PrepareForNewEquation(); });
+    act(handOver().sameLevel);
 }
 
 // ---- frmEqnQuizEndOf3 ------------------------------------------------------------

@@ -8,18 +8,25 @@
 #include <functional>
 
 #include "forms/form.h"
+#include "shell/popup.h"
 
-class frmEqnQuiz;
+// What the quiz page hands the pop-up it opens after a set.
+struct EqnQuizHandOver {
+    int level = 1;    // the level of the set just finished
+    int setsDone = 0; // sets finished at that level
+    std::function<void()> sameLevel; // a new set at the same level
+    std::function<void()> levelUp;   // a new set a level up
+    std::function<void()> toMenu;    // the main menu, the quiz page closing
+};
 
-class EqnQuizPopup : public forms::Form {
+class EqnQuizPopup : public OwnedPopup<EqnQuizHandOver> {
 public:
     explicit EqnQuizPopup(const QString& name);
 
 protected:
-    // Runs the action on the quiz page, once, then closes the pop-up.
-    void act(const std::function<void(frmEqnQuiz&)>& onQuiz);
-    // Back to the main menu, closing the quiz page with the pop-up.
-    void quitToMenu();
+    // Runs the choice, once, then closes the pop-up.
+    void act(const std::function<void()>& choice);
+    void quitToMenu() { act(handOver().toMenu); }
     void designLabel(forms::Label& l, const QString& caption, double left, double top, double width,
                      double height, double fontSize);
     void designAction(forms::CommandButton& b, const QString& caption, double left, double top, double width,

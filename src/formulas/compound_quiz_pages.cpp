@@ -4,6 +4,7 @@
 #include "forms/pages.h"
 #include "shell/answer_boxes.h"
 #include "shell/layout.h"
+#include "shell/palette.h"
 
 using namespace forms;
 
@@ -12,9 +13,6 @@ REGISTER_PAGE(frmCompQuizScore);
 
 namespace {
 
-const QString kTimes = QStringLiteral("Times New Roman");
-constexpr Colour kCyan = 0xFFFF00;
-constexpr Colour kAnswerBox = 0xFFC0C0;
 const QString kNextCaption = QStringLiteral("Click me for the next question\nor press Enter");
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
@@ -24,30 +22,30 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 frmCompQuiz::frmCompQuiz() : Form(QStringLiteral("frmCompQuiz"))
 {
     setCaption(QStringLiteral("Naming Compounds Quiz"));
-    setBackColor(0x000000);
+    setBackColor(palette::Black);
 
-    styleLabel(lblIntro, QStringLiteral("This quiz will help you practise naming compounds."), 30, kCyan);
+    styleLabel(lblIntro, QStringLiteral("This quiz will help you practise naming compounds."), 30, palette::Cyan);
     lblIntro.Move(600, 2460, 8895, 1455);
     Image1.Move(9960, 1080, 4200, 4200);
 
-    styleLabel(lblQPrompt, QString(), 20.25, kCyan);
+    styleLabel(lblQPrompt, QString(), 20.25, palette::Cyan);
     lblQPrompt.Move(0, 840, 15270, 495);
     lblQPrompt.setVisible(false);
     const double tops[] = {1770, 2490, 3210};
     for (int i = 0; i < 3; ++i) {
         Label& l = lblElementQ.add(i);
-        styleLabel(l, QString(), 36, kCyan);
+        styleLabel(l, QString(), 36, palette::Cyan);
         l.Move(4568, tops[i], 6135, 720);
         l.setVisible(false);
     }
-    styleLabel(lblQuestion, QString(), 36, kCyan);
+    styleLabel(lblQuestion, QString(), 36, palette::Cyan);
     lblQuestion.Move(0, 1770, 15270, 855);
     lblQuestion.setVisible(false);
-    styleLabel(lblAnswerPraise, QString(), 30, kCyan);
+    styleLabel(lblAnswerPraise, QString(), 30, palette::Cyan);
     lblAnswerPraise.Move(1440, 5760, 12390, 1455);
 
-    txtGuess.setFont(Font(kTimes, 36));
-    txtGuess.setBackColor(kAnswerBox);
+    txtGuess.setFont(palette::times(36));
+    txtGuess.setBackColor(palette::PaleBlue);
     txtGuess.Move(2881, 4290, 9495, 1215);
     txtGuess.setVisible(false);
     txtGuess.setTabIndex(0);
@@ -55,8 +53,8 @@ frmCompQuiz::frmCompQuiz() : Form(QStringLiteral("frmCompQuiz"))
     const double lefts[] = {3601, 6481, 9361};
     for (int i = 0; i < 3; ++i) {
         TextBox& b = txtSymbolGuess.add(i);
-        b.setFont(Font(kTimes, 60));
-        b.setBackColor(kAnswerBox);
+        b.setFont(palette::times(60));
+        b.setBackColor(palette::PaleBlue);
         b.Move(lefts[i], 3210, 2295, 1935);
         b.setVisible(false);
         b.setTabIndex(1 + i);
@@ -97,8 +95,7 @@ void frmCompQuiz::Form_Load()
 void frmCompQuiz::Form_Unload()
 {
     // A score page standing over this page has nothing left to act on.
-    if (Form* s = Pages::find(QStringLiteral("frmCompQuizScore")))
-        s->Unload();
+    closePopup(scorePage_);
 }
 
 void frmCompQuiz::cmdFirstQuestion_Click()
@@ -171,7 +168,7 @@ void frmCompQuiz::txtGuess_KeyPress(int& keyAscii)
 void frmCompQuiz::txtSymbolGuess_KeyPress(int index, int& keyAscii)
 {
     bool enter = false;
-    keyAscii = formulas::FilterSymbolKey(keyAscii, 2, txtSymbolGuess[index].Text().toStdString(), enter);
+    keyAscii = formulas::filterSymbolKey(keyAscii, 2, txtSymbolGuess[index].Text().toStdString(), enter);
     if (!enter)
         return;
     if (cmdSubmit3Answers.Visible()) {
@@ -210,7 +207,10 @@ void frmCompQuiz::answered(const formulas::AnswerOutcome& out, CommandButton& su
 void frmCompQuiz::cmdNextQuestion_Click()
 {
     if (quiz.setFinished()) {
-        Pages::show(QStringLiteral("frmCompQuizScore"));
+        scorePage_ = QuizScorePage::open<frmCompQuizScore>(
+            QStringLiteral("frmCompQuizScore"),
+            {quiz.score, whileLoaded(*this, [this] { cmdFirstQuestion_Click(); }),
+             whileLoaded(*this, [this] { goTo(QStringLiteral("MainMenu")); }), {}});
         return;
     }
     quiz.askQuestion(ProgramRandom());
@@ -222,20 +222,8 @@ void frmCompQuiz::cmdQuit_Click() { goTo(QStringLiteral("MainMenu")); }
 
 // ---- the score page ----
 
-frmCompQuizScore::frmCompQuizScore() : QuizScorePage(QStringLiteral("frmCompQuizScore"), QStringLiteral("frmCompQuiz"), 1440)
+frmCompQuizScore::frmCompQuizScore() : QuizScorePage(QStringLiteral("frmCompQuizScore"), 1440)
 {
     Command1[0].setCaption(QStringLiteral("continue naming compounds"));
     Command1[1].setCaption(QStringLiteral("return to main menu"));
-}
-
-int frmCompQuizScore::quizScore() const
-{
-    auto* quiz = dynamic_cast<frmCompQuiz*>(quizPage());
-    return quiz ? quiz->score() : 0;
-}
-
-void frmCompQuizScore::continueQuiz()
-{
-    if (auto* quiz = dynamic_cast<frmCompQuiz*>(quizPage()))
-        quiz->cmdFirstQuestion_Click();
 }

@@ -3,10 +3,11 @@
 // score page.
 #pragma once
 
+#include <QPointer>
 #include <array>
 
 #include "forms/form.h"
-#include "formulas/compound_quiz_logic.h"
+#include "formulas/model/compound_quiz_logic.h"
 #include "formulas/quiz_score_page.h"
 
 class frmCompQuiz : public forms::Form {
@@ -46,6 +47,7 @@ public:
 
 private:
     void askQuestion();
+    QPointer<forms::Form> scorePage_;
     void answered(const formulas::AnswerOutcome& out, forms::CommandButton& submit);
     formulas::CompoundQuiz quiz;
 };
@@ -53,9 +55,4 @@ private:
 class frmCompQuizScore : public QuizScorePage {
 public:
     frmCompQuizScore();
-
-protected:
-    int quizScore() const override;
-    void continueQuiz() override;
-    void secondChoice() override { returnToMenu(); }
 };

@@ -4,6 +4,7 @@
 #include "forms/pages.h"
 #include "shell/answer_boxes.h"
 #include "shell/layout.h"
+#include "shell/palette.h"
 
 using namespace forms;
 
@@ -15,9 +16,6 @@ REGISTER_PAGE(frmNumSymQuizScore);
 
 namespace {
 
-const QString kTimes = QStringLiteral("Times New Roman");
-constexpr Colour kCyan = 0xFFFF00;
-constexpr Colour kAnswerBox = 0xFFC0C0;
 
 const QString kFirstCaption = QStringLiteral("OK\nLet's start");
 const QString kSubmitCaption = QStringLiteral("Click me to submit answer\nor press Enter");
@@ -25,7 +23,7 @@ const QString kNextCaption = QStringLiteral("Click me for the next question\nor 
 
 void styleBox(TextBox& box, double size, Colour back)
 {
-    box.setFont(Font(kTimes, size));
+    box.setFont(palette::times(size));
     box.setBackColor(back);
     box.setVisible(false);
 }
@@ -37,9 +35,9 @@ void styleBox(TextBox& box, double size, Colour back)
 frmElemQuizIntro::frmElemQuizIntro() : Form(QStringLiteral("frmElemQuizIntro"))
 {
     setCaption(QStringLiteral("Elements and Symbols Quiz - Choice"));
-    setBackColor(0x000000);
+    setBackColor(palette::Black);
 
-    styleLabel(Label1, QStringLiteral("Do you want to . . . . "), 30, kCyan);
+    styleLabel(Label1, QStringLiteral("Do you want to . . . . "), 30, palette::Cyan);
     Label1.Move(2535, 1680, 10200, 735);
 
     const char* captions[] = {"learn names and symbols of common elements",
@@ -47,7 +45,7 @@ frmElemQuizIntro::frmElemQuizIntro() : Form(QStringLiteral("frmElemQuizIntro"))
                               "return to main menu"};
     for (int i = 0; i < 3; ++i) {
         CommandButton& b = Command1.add(i);
-        styleButton(b, QString::fromUtf8(captions[i]), 0x00FFFF, 30, 6375, i == 2 ? 975 : 2175);
+        styleButton(b, QString::fromUtf8(captions[i]), palette::Yellow, 30, 6375, i == 2 ? 975 : 2175);
         b.setTabIndex(i);
     }
     Command1[0].Move(840, 3120);
@@ -70,32 +68,32 @@ void frmElemQuizIntro::Command1_Click(int index)
 frmElementQuiz::frmElementQuiz() : Form(QStringLiteral("frmElementQuiz"))
 {
     setCaption(QStringLiteral("Elements and Symbols Quiz"));
-    setBackColor(0x000000);
+    setBackColor(palette::Black);
 
     styleLabel(lblIntro,
                    QStringLiteral("This quiz will help you learn the names and symbols of common elements"), 30,
-                   kCyan);
+                   palette::Cyan);
     lblIntro.Move(600, 2160, 8895, 2175);
     Image1.Move(9960, 1080, 4200, 4200);
 
-    styleLabel(lblQPrompt, QString(), 30, kCyan);
+    styleLabel(lblQPrompt, QString(), 30, palette::Cyan);
     lblQPrompt.Move(0, 720, 15270, 735);
     lblQPrompt.setVisible(false);
-    styleLabel(lblQuestion, QString(), 72, kCyan);
+    styleLabel(lblQuestion, QString(), 72, palette::Cyan);
     lblQuestion.Move(0, 1680, 15270, 1695);
     lblQuestion.setVisible(false);
-    styleLabel(Label2, QString(), 30, kCyan);
+    styleLabel(Label2, QString(), 30, palette::Cyan);
     Label2.Move(0, 6000, 15270, 735);
     Label2.setVisible(false);
 
-    styleBox(txtGuess, 72, kAnswerBox);
+    styleBox(txtGuess, 72, palette::PaleBlue);
     txtGuess.Move(6135, 3720, 3000, 1815);
     txtGuess.setTabIndex(0);
     txtGuess.KeyPress = [this](int& k) { txtGuess_KeyPress(k); };
 
-    styleButton(cmdFirstQuestion, QString(), 0x00FF00, 14.25, 2775, 1215);
-    styleButton(cmdSubmitAnswer, QString(), 0x0080FF, 14.25, 2775, 1215);
-    styleButton(cmdNextQuestion, QString(), 0xC0C000, 14.25, 2775, 1215);
+    styleButton(cmdFirstQuestion, QString(), palette::Green, 14.25, 2775, 1215);
+    styleButton(cmdSubmitAnswer, QString(), palette::Orange, 14.25, 2775, 1215);
+    styleButton(cmdNextQuestion, QString(), palette::DarkCyan, 14.25, 2775, 1215);
     int tab = 1;
     for (CommandButton* b : {&cmdFirstQuestion, &cmdSubmitAnswer, &cmdNextQuestion}) {
         b->Move(10508, 7650);
@@ -127,8 +125,7 @@ void frmElementQuiz::Form_Load()
 void frmElementQuiz::Form_Unload()
 {
     // A score page standing over this page has nothing left to act on.
-    if (Form* s = Pages::find(QStringLiteral("frmSymQuizScore")))
-        s->Unload();
+    closePopup(scorePage_);
 }
 
 void frmElementQuiz::cmdFirstQuestion_Click()
@@ -191,7 +188,11 @@ void frmElementQuiz::cmdSubmitAnswer_Click()
 void frmElementQuiz::cmdNextQuestion_Click()
 {
     if (quiz.setFinished()) {
-        Pages::show(QStringLiteral("frmSymQuizScore"));
+        scorePage_ = QuizScorePage::open<frmSymQuizScore>(
+            QStringLiteral("frmSymQuizScore"),
+            {quiz.score, whileLoaded(*this, [this] { cmdFirstQuestion_Click(); }),
+             whileLoaded(*this, [this] { goTo(QStringLiteral("frmNumSymQuiz")); }),
+             whileLoaded(*this, [this] { goTo(QStringLiteral("MainMenu")); })});
         return;
     }
     quiz.askQuestion(ProgramRandom());
@@ -208,34 +209,34 @@ void frmElementQuiz::cmdQuit_Click() { goTo(QStringLiteral("frmElemQuizIntro"));
 frmNumSymQuiz::frmNumSymQuiz() : Form(QStringLiteral("frmNumSymQuiz"))
 {
     setCaption(QStringLiteral("First 20 Elements Quiz"));
-    setBackColor(0x000000);
+    setBackColor(palette::Black);
 
     styleLabel(
         lblIntro,
         QStringLiteral("This quiz will help you learn the names, symbols and atomic numbers of the first 20 elements."),
-        30, kCyan);
+        30, palette::Cyan);
     lblIntro.Move(600, 2160, 8895, 2175);
     Image1.Move(9960, 1080, 4200, 4200);
 
     // What is shown sits on one line: the prompt, padded to one length, and
     // the symbol, name or number after it.
-    styleLabel(lblQPrompt, QString(), 20.25, kCyan, Alignment::Left);
+    styleLabel(lblQPrompt, QString(), 20.25, palette::Cyan, Alignment::Left);
     lblQPrompt.Move(2160, 1920, 5175, 495);
     lblQPrompt.setVisible(false);
-    styleLabel(lblQuestion, QString(), 36, kCyan, Alignment::Left);
+    styleLabel(lblQuestion, QString(), 36, palette::Cyan, Alignment::Left);
     lblQuestion.Move(7335, 1635, 7335, 855);
     lblQuestion.setVisible(false);
-    styleLabel(lblAPrompt, QString(), 20.25, kCyan);
+    styleLabel(lblAPrompt, QString(), 20.25, palette::Cyan);
     lblAPrompt.Move(0, 3480, 15270, 495);
     lblAPrompt.setVisible(false);
-    styleLabel(lblAnswerPraise, QString(), 30, kCyan);
+    styleLabel(lblAnswerPraise, QString(), 30, palette::Cyan);
     lblAnswerPraise.Move(2798, 6750, 9735, 1695);
 
-    styleBox(txtSymbolGuess, 60, kAnswerBox);
+    styleBox(txtSymbolGuess, 60, palette::PaleBlue);
     txtSymbolGuess.Move(6511, 4590, 2295, 1935);
-    styleBox(txtGuess, 36, kAnswerBox);
+    styleBox(txtGuess, 36, palette::PaleBlue);
     txtGuess.Move(2911, 4710, 9495, 1215);
-    styleBox(txtNumberGuess, 72, 0x80C0FF);
+    styleBox(txtNumberGuess, 72, palette::LightOrange);
     txtNumberGuess.Move(6571, 4590, 2175, 1815);
     int tab = 0;
     for (TextBox* b : {&txtSymbolGuess, &txtGuess, &txtNumberGuess})
@@ -251,10 +252,10 @@ frmNumSymQuiz::frmNumSymQuiz() : Form(QStringLiteral("frmNumSymQuiz"))
     // The number box takes any key; only Enter means something.
     txtNumberGuess.KeyPress = [this](int& k) { answerBoxKeyPress(k); };
 
-    styleButton(cmdFirstQuestion, QString(), 0x00FF00, 14.25, 2775, 1215);
+    styleButton(cmdFirstQuestion, QString(), palette::Green, 14.25, 2775, 1215);
     for (CommandButton* b : {&cmdSubmitSymbol, &cmdSubmitAnswer, &cmdSubmitNumber})
-        styleButton(*b, QString(), 0x0080FF, 14.25, 2775, 1215);
-    styleButton(cmdNextQuestion, QString(), 0xFFFF00, 14.25, 2775, 1215);
+        styleButton(*b, QString(), palette::Orange, 14.25, 2775, 1215);
+    styleButton(cmdNextQuestion, QString(), palette::Cyan, 14.25, 2775, 1215);
     for (CommandButton* b : {&cmdFirstQuestion, &cmdSubmitSymbol, &cmdSubmitAnswer, &cmdSubmitNumber, &cmdNextQuestion}) {
         b->Move(11280, 8880);
         b->setTabIndex(tab++);
@@ -288,8 +289,7 @@ void frmNumSymQuiz::Form_Load()
 
 void frmNumSymQuiz::Form_Unload()
 {
-    if (Form* s = Pages::find(QStringLiteral("frmNumSymQuizScore")))
-        s->Unload();
+    closePopup(scorePage_);
 }
 
 TextBox& frmNumSymQuiz::answerBox()
@@ -375,7 +375,11 @@ void frmNumSymQuiz::submit()
 void frmNumSymQuiz::cmdNextQuestion_Click()
 {
     if (quiz.setFinished()) {
-        Pages::show(QStringLiteral("frmNumSymQuizScore"));
+        scorePage_ = QuizScorePage::open<frmNumSymQuizScore>(
+            QStringLiteral("frmNumSymQuizScore"),
+            {quiz.score, whileLoaded(*this, [this] { cmdFirstQuestion_Click(); }),
+             whileLoaded(*this, [this] { goTo(QStringLiteral("frmElementQuiz")); }),
+             whileLoaded(*this, [this] { goTo(QStringLiteral("MainMenu")); })});
         return;
     }
     quiz.askQuestion(ProgramRandom());
@@ -387,68 +391,30 @@ void frmNumSymQuiz::cmdQuit_Click() { goTo(QStringLiteral("frmElemQuizIntro")); 
 
 // ---- the score pages ----
 
-ElementQuizScorePage::ElementQuizScorePage(const QString& name, const QString& quizName, const QString& otherQuiz,
-                                           double topOverQuiz)
-    : QuizScorePage(name, quizName, topOverQuiz), otherQuiz_(otherQuiz)
+ElementQuizScorePage::ElementQuizScorePage(const QString& name, double topOverQuiz) : QuizScorePage(name, topOverQuiz)
 {
-    styleButton(Command2, QStringLiteral("Quit"), 0x0000FF, 14.25, 975, 495);
+    styleButton(Command2, QStringLiteral("Quit"), palette::Red, 14.25, 975, 495);
     Command2.Move(6960, 5205);
     Command2.setTabIndex(2);
     Command2.Click = [this] { Command2_Click(); };
-}
-
-void ElementQuizScorePage::secondChoice()
-{
-    Form* quiz = quizPage();
-    Pages::show(otherQuiz_);
-    if (quiz)
-        quiz->Unload();
 }
 
 void ElementQuizScorePage::Command2_Click()
 {
     if (!claimAction())
         return;
-    returnToMenu();
+    run(handOver().quit);
     Unload();
 }
 
-frmSymQuizScore::frmSymQuizScore()
-    : ElementQuizScorePage(QStringLiteral("frmSymQuizScore"), QStringLiteral("frmElementQuiz"),
-                           QStringLiteral("frmNumSymQuiz"), 1560)
+frmSymQuizScore::frmSymQuizScore() : ElementQuizScorePage(QStringLiteral("frmSymQuizScore"), 1560)
 {
     Command1[0].setCaption(QStringLiteral("continue learning\nelements and symbols"));
     Command1[1].setCaption(QStringLiteral("learn elements, symbols\nand atomic numbers"));
 }
 
-int frmSymQuizScore::quizScore() const
-{
-    auto* quiz = dynamic_cast<frmElementQuiz*>(quizPage());
-    return quiz ? quiz->score() : 0;
-}
-
-void frmSymQuizScore::continueQuiz()
-{
-    if (auto* quiz = dynamic_cast<frmElementQuiz*>(quizPage()))
-        quiz->cmdFirstQuestion_Click();
-}
-
-frmNumSymQuizScore::frmNumSymQuizScore()
-    : ElementQuizScorePage(QStringLiteral("frmNumSymQuizScore"), QStringLiteral("frmNumSymQuiz"),
-                           QStringLiteral("frmElementQuiz"), 2880)
+frmNumSymQuizScore::frmNumSymQuizScore() : ElementQuizScorePage(QStringLiteral("frmNumSymQuizScore"), 2880)
 {
     Command1[0].setCaption(QStringLiteral("continue learning elements, symbols and atomic numbers"));
     Command1[1].setCaption(QStringLiteral("learn names and symbols of common elements"));
-}
-
-int frmNumSymQuizScore::quizScore() const
-{
-    auto* quiz = dynamic_cast<frmNumSymQuiz*>(quizPage());
-    return quiz ? quiz->score() : 0;
-}
-
-void frmNumSymQuizScore::continueQuiz()
-{
-    if (auto* quiz = dynamic_cast<frmNumSymQuiz*>(quizPage()))
-        quiz->cmdFirstQuestion_Click();
 }

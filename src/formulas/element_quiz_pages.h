@@ -4,8 +4,10 @@
 // page of each.
 #pragma once
 
+#include <QPointer>
+
 #include "forms/form.h"
-#include "formulas/element_quiz_logic.h"
+#include "formulas/model/element_quiz_logic.h"
 #include "formulas/quiz_score_page.h"
 
 class frmElemQuizIntro : public forms::Form {
@@ -53,6 +55,7 @@ public:
 private:
     void askQuestion();
     formulas::CommonElementQuiz quiz;
+    QPointer<forms::Form> scorePage_;
 };
 
 class frmNumSymQuiz : public forms::Form {
@@ -100,38 +103,25 @@ private:
     // question, if that is offered.
     void answerBoxKeyPress(int& keyAscii);
     formulas::FirstTwentyQuiz quiz;
+    QPointer<forms::Form> scorePage_;
 };
 
 // The score page of either element quiz: carry on, switch to the other
 // quiz, or quit to the main menu.
 class ElementQuizScorePage : public QuizScorePage {
 public:
-    ElementQuizScorePage(const QString& name, const QString& quizName, const QString& otherQuiz, double topOverQuiz);
+    ElementQuizScorePage(const QString& name, double topOverQuiz);
 
     forms::CommandButton Command2{this, "Command2"};
     void Command2_Click();
-
-protected:
-    void secondChoice() override;
-
-private:
-    QString otherQuiz_;
 };
 
 class frmSymQuizScore : public ElementQuizScorePage {
 public:
     frmSymQuizScore();
-
-protected:
-    int quizScore() const override;
-    void continueQuiz() override;
 };
 
 class frmNumSymQuizScore : public ElementQuizScorePage {
 public:
     frmNumSymQuizScore();
-
-protected:
-    int quizScore() const override;
-    void continueQuiz() override;
 };

@@ -1,6 +1,6 @@
 #include "formulas/formula_entry.h"
 
-#include "formulas/formula_keys.h"
+#include "formulas/model/formula_keys.h"
 
 using namespace forms;
 
@@ -23,10 +23,10 @@ void caretToEnd(TextBox& box)
 void printTypedSubscript(PictureBox& box, const QString& digit)
 {
     const double size = double(CInt(box.FontSize()));
-    box.setFontSize(SubscriptFontSize(box.FontSize()));
-    box.CurrentY += SubscriptDrop(box.TextHeight(QStringLiteral("A")));
+    box.setFontSize(subscriptFontSize(box.FontSize()));
+    box.CurrentY += subscriptDrop(box.TextHeight(QStringLiteral("A")));
     box.Print(digit, false);
-    box.CurrentY -= SubscriptDrop(box.TextHeight(QStringLiteral("A")));
+    box.CurrentY -= subscriptDrop(box.TextHeight(QStringLiteral("A")));
     box.setFontSize(size);
 }
 
@@ -53,7 +53,7 @@ void FormulaKeyPress(Form& page, int& keyAscii)
     EraseFormulaCursor(box);
     // Whatever a click or a drag did to the caret, the key goes in at the end.
     caretToEnd(txt);
-    const FormulaKeyEffect effect = ApplyFormulaKey(txt.Text().toStdString(), keyAscii);
+    const FormulaKeyEffect effect = applyFormulaKey(txt.Text().toStdString(), keyAscii);
     switch (effect.kind) {
     case FormulaKey::Normal:
         box.Print(QString(QChar(char16_t(keyAscii))), false);
@@ -75,15 +75,15 @@ void FormulaKeyPress(Form& page, int& keyAscii)
 
 void PrintFormulaText(const QString& text, PictureBox& box)
 {
-    for (const FormulaRun& run : FormulaRuns(text.toStdString())) {
+    for (const FormulaRun& run : formulaRuns(text.toStdString())) {
         const QString part = QString::fromStdString(run.text);
         if (!run.subscript) {
             box.Print(part, false);
             continue;
         }
         const double size = double(CInt(box.FontSize()));
-        box.setFontSize(SubscriptFontSize(box.FontSize()));
-        const double drop = double(CInt(SubscriptDrop(box.TextHeight(text))));
+        box.setFontSize(subscriptFontSize(box.FontSize()));
+        const double drop = double(CInt(subscriptDrop(box.TextHeight(text))));
         box.CurrentY += drop;
         box.Print(part, false);
         box.CurrentY -= drop;
@@ -106,7 +106,7 @@ void FormulaTextClick(Form& page) { caretToEnd(entry(page)); }
 
 void FormulaKeyDown(int& keyCode)
 {
-    if (!FormulaKeyDownPasses(keyCode))
+    if (!formulaKeyDownPasses(keyCode))
         keyCode = 0;
 }
 

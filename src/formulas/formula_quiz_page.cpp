@@ -4,14 +4,16 @@
 #include "chemtext/lineup.h"
 #include "forms/pages.h"
 #include "formulas/formula_entry.h"
-#include "formulas/formula_model.h"
-#include "formulas/formula_quiz_logic.h"
+#include "formulas/model/formula_model.h"
+#include "formulas/model/formula_quiz_logic.h"
+#include "formulas/formula_quiz_score.h"
 #include "shell/answer_boxes.h"
 #include "shell/help_box.h"
 #include "shell/layout.h"
+#include "shell/palette.h"
 
 using namespace forms;
-using formulas::FormulaQuizModule;
+using formulas::formulaQuizModule;
 
 REGISTER_PAGE(frmformulaQuiz);
 
@@ -20,7 +22,6 @@ namespace {
 // The page is drawn in pixels; its design is measured in twips.
 constexpr double px(double twips) { return twips / kTwipsPerPixel; }
 
-const QString kTimes = QStringLiteral("Times New Roman");
 
 void placeLabel(Label& l, const QString& caption, double size, Colour colour, double left, double top,
                 double width, double height)
@@ -47,20 +48,20 @@ frmformulaQuiz::frmformulaQuiz() : Form(QStringLiteral("frmformulaQuiz"))
 {
     setScaleMode(ScaleMode::Pixels);
     setCaption(QStringLiteral("Writing Formula Quiz"));
-    setBackColor(0x000000);
+    setBackColor(palette::Black);
     setAutoRedraw(true);
 
-    placeLabel(Label1, QStringLiteral("What is the formula of"), 27.75, 0xFFC0FF, 3728, 1350, 8175, 735);
+    placeLabel(Label1, QStringLiteral("What is the formula of"), 27.75, palette::PaleMagenta, 3728, 1350, 8175, 735);
     // The compound's name: the three are lined up on their span for each
     // question, so their design widths only set the middle of the row.
-    placeLabel(lblCation, QString(), 48, 0xFFFFFF, 3308, 1950, 4335, 1215);
-    placeLabel(lblSpace, QStringLiteral(" "), 48, 0xFFFFFF, 7748, 1830, 495, 1215);
-    placeLabel(lblAnion, QString(), 48, 0xFFFFFF, 8348, 1950, 3975, 1215);
+    placeLabel(lblCation, QString(), 48, palette::White, 3308, 1950, 4335, 1215);
+    placeLabel(lblSpace, QStringLiteral(" "), 48, palette::White, 7748, 1830, 495, 1215);
+    placeLabel(lblAnion, QString(), 48, palette::White, 8348, 1950, 3975, 1215);
 
     // The level names share one middle, clear of their ticks.
-    placeLabel(Label3, QStringLiteral("easy"), 18, 0x00C000, 2580, 8760, 975, 495);
-    placeLabel(Label4, QStringLiteral("medium"), 18, 0x00C000, 2340, 7860, 1455, 495);
-    placeLabel(Label5, QStringLiteral("difficult"), 18, 0x00C000, 2400, 6960, 1335, 495);
+    placeLabel(Label3, QStringLiteral("easy"), 18, palette::DarkGreen, 2580, 8760, 975, 495);
+    placeLabel(Label4, QStringLiteral("medium"), 18, palette::DarkGreen, 2340, 7860, 1455, 495);
+    placeLabel(Label5, QStringLiteral("difficult"), 18, palette::DarkGreen, 2400, 6960, 1335, 495);
     const double tickTops[3] = {8400, 7560, 6600};
     for (int i = 0; i < 3; ++i) {
         Image& tick = ImageTick.add(i);
@@ -70,24 +71,24 @@ frmformulaQuiz::frmformulaQuiz() : Form(QStringLiteral("frmformulaQuiz"))
     }
 
     for (int i = 0; i <= 1; ++i)
-        placeSquare(shpA.add(i), formulas::PlaceholderPlace("shpA", i));
+        placeSquare(shpA.add(i), formulas::placeholderPlace("shpA", i));
     for (int i = 0; i <= 2; ++i)
-        placeSquare(shpB.add(i), formulas::PlaceholderPlace("shpB", i));
+        placeSquare(shpB.add(i), formulas::placeholderPlace("shpB", i));
     for (int i = 0; i <= 3; ++i)
-        placeSquare(shpC.add(i), formulas::PlaceholderPlace("shpC", i));
+        placeSquare(shpC.add(i), formulas::placeholderPlace("shpC", i));
     for (int i = 0; i <= 2; ++i)
-        placeSquare(shpD.add(i), formulas::PlaceholderPlace("shpD", i));
+        placeSquare(shpD.add(i), formulas::placeholderPlace("shpD", i));
     for (int i = 0; i <= 4; ++i)
-        placeSquare(shpE.add(i), formulas::PlaceholderPlace("shpE", i));
-    placeSquare(shpCatClue, formulas::PlaceholderPlace("shpCatClue"));
-    placeSquare(shpAnClue, formulas::PlaceholderPlace("shpAnClue"));
+        placeSquare(shpE.add(i), formulas::placeholderPlace("shpE", i));
+    placeSquare(shpCatClue, formulas::placeholderPlace("shpCatClue"));
+    placeSquare(shpAnClue, formulas::placeholderPlace("shpAnClue"));
 
-    placeLabel(lblPraise, QString(), 30, 0x0080FF, 5288, 6150, 5055, 975);
+    placeLabel(lblPraise, QString(), 30, palette::Orange, 5288, 6150, 5055, 975);
     lblPraise.setVisible(false);
 
     picFormulaGuess.Move(px(4920), px(7200), px(5895), px(1815));
-    picFormulaGuess.setBackColor(0xFFC0FF);
-    picFormulaGuess.setDrawFont(Font(kTimes, 60));
+    picFormulaGuess.setBackColor(palette::PaleMagenta);
+    picFormulaGuess.setDrawFont(palette::times(60));
     picFormulaGuess.setTabStop(false);
     picFormulaGuess.setVisible(false);
 
@@ -95,25 +96,25 @@ frmformulaQuiz::frmformulaQuiz() : Form(QStringLiteral("frmformulaQuiz"))
     // The box only takes the keys; what the student sees is the display in
     // front of it.
     txtFormulaGuess.ZOrder(1);
-    txtFormulaGuess.setFont(Font(kTimes, 8.25));
-    txtFormulaGuess.setBackColor(0x80C0FF);
+    txtFormulaGuess.setFont(palette::times(8.25));
+    txtFormulaGuess.setBackColor(palette::LightOrange);
     txtFormulaGuess.setTabIndex(0);
 
-    styleButton(cmdSubmitFormulaGuess, QStringLiteral("Submit Formula"), 0xFF80FF, 14.25, px(1815), px(1095));
+    styleButton(cmdSubmitFormulaGuess, QStringLiteral("Submit Formula"), palette::LightMagenta, 14.25, px(1815), px(1095));
     cmdSubmitFormulaGuess.Move(px(11468), px(7590));
     cmdSubmitFormulaGuess.setTabIndex(1);
     cmdSubmitFormulaGuess.setVisible(false);
 
     // Continue and "Finished" take Submit's place when the page loads; only
     // the one that applies is ever shown there.
-    styleButton(cmdContinue, QStringLiteral("Click Me or Press Enter"), 0xC0C000, 14.25, px(1815), px(1095));
+    styleButton(cmdContinue, QStringLiteral("Click Me or Press Enter"), palette::DarkCyan, 14.25, px(1815), px(1095));
     cmdContinue.setTabIndex(2);
     cmdContinue.setVisible(false);
-    styleButton(cmd5Done, QStringLiteral("Finished 5 Formulae!"), 0x00FF00, 14.25, px(1815), px(1095));
+    styleButton(cmd5Done, QStringLiteral("Finished 5 Formulae!"), palette::Green, 14.25, px(1815), px(1095));
     cmd5Done.setTabIndex(3);
     cmd5Done.setVisible(false);
 
-    styleButton(cmdQuit, QStringLiteral("Quit"), 0x0000C0, 14.25, px(1095), px(615));
+    styleButton(cmdQuit, QStringLiteral("Quit"), palette::DarkRed, 14.25, px(1095), px(615));
     cmdQuit.setTabIndex(4);
 
     tmrCursor.setInterval(300);
@@ -138,17 +139,22 @@ void frmformulaQuiz::Form_Load()
     cmd5Done.Move(cmdSubmitFormulaGuess.Left(), cmdSubmitFormulaGuess.Top());
     cmdContinue.Move(cmdSubmitFormulaGuess.Left(), cmdSubmitFormulaGuess.Top());
     Randomize();
-    FormulaQuizModule().OpenQuiz();
+    formulaQuizModule().openQuiz();
     showLevel(1);
     formulas::PrepareFormulaEntry(*this);
     NextFormulaQuestion(*this);
 }
 
-void frmformulaQuiz::Form_Unload() { CloseHelpBox(); }
+void frmformulaQuiz::Form_Unload()
+{
+    CloseHelpBox();
+    // A score page standing over this page has nothing left to act on.
+    closePopup(scorePage_);
+}
 
 void frmformulaQuiz::StartAgain()
 {
-    FormulaQuizModule().StartAgain();
+    formulaQuizModule().startAgain();
     formulas::PrepareFormulaEntry(*this);
     NextFormulaQuestion(*this);
 }
@@ -161,7 +167,7 @@ void frmformulaQuiz::showLevel(int level)
 
 void frmformulaQuiz::cmdSubmitFormulaGuess_Click()
 {
-    CheckQuizFormula(*this, QString::fromStdString(FormulaQuizModule().FormulaAnswer));
+    CheckQuizFormula(*this, QString::fromStdString(formulaQuizModule().FormulaAnswer));
 }
 
 void frmformulaQuiz::cmdContinue_Click()
@@ -173,7 +179,13 @@ void frmformulaQuiz::cmdContinue_Click()
 void frmformulaQuiz::cmd5Done_Click()
 {
     cmd5Done.setVisible(false);
-    Pages::show(QStringLiteral("frmFormulaQuizScore"));
+    scorePage_ = frmFormulaQuizScore::open<frmFormulaQuizScore>(
+        QStringLiteral("frmFormulaQuizScore"),
+        {whileLoaded(*this, [this] { StartAgain(); }), whileLoaded(*this, [this] { goTo(QStringLiteral("MainMenu")); }),
+         [page = QPointer<frmformulaQuiz>(this)](int level) {
+             if (page && !page->isUnloaded())
+                 page->showLevel(level);
+         }});
 }
 
 void frmformulaQuiz::cmdQuit_Click() { goTo(QStringLiteral("MainMenu")); }
@@ -186,7 +198,7 @@ void frmformulaQuiz::tmrCursor_Timer() { formulas::FormulaCursorTick(*this); }
 
 void NextFormulaQuestion(frmformulaQuiz& page)
 {
-    formulas::FormulaQuiz& quiz = FormulaQuizModule();
+    formulas::FormulaQuiz& quiz = formulaQuizModule();
     page.Cls();
     page.lblPraise.setVisible(false);
     page.picFormulaGuess.Cls();
@@ -194,7 +206,7 @@ void NextFormulaQuestion(frmformulaQuiz& page)
     // question is open.
     page.cmdContinue.setVisible(false);
 
-    quiz.NextFormulaQuestion(ProgramRandom());
+    quiz.nextFormulaQuestion(ProgramRandom());
 
     const chemtext::IonPiece& cation = quiz.cation();
     const chemtext::IonPiece& anion = quiz.anion();
@@ -210,9 +222,9 @@ void NextFormulaQuestion(frmformulaQuiz& page)
 
 void DrawFormulaModel(frmformulaQuiz& page)
 {
-    formulas::FormulaQuiz& quiz = FormulaQuizModule();
+    formulas::FormulaQuiz& quiz = formulaQuizModule();
     page.Cls();
-    for (const formulas::ModelPiece& piece : formulas::FormulaModelPieces(quiz.FormulaType)) {
+    for (const formulas::ModelPiece& piece : formulas::formulaModelPieces(quiz.FormulaType)) {
         chemtext::IonPiece& ion = piece.isCation ? quiz.cation() : quiz.anion();
         ion.Connector = piece.connector;
         chemtext::DrawIon(page, ion, placeholder(page, piece));
@@ -223,7 +235,7 @@ namespace {
 
 void drawSinglePiece(frmformulaQuiz& page, bool cation)
 {
-    formulas::FormulaQuiz& quiz = FormulaQuizModule();
+    formulas::FormulaQuiz& quiz = formulaQuizModule();
     chemtext::IonPiece& ion = cation ? quiz.cation() : quiz.anion();
     ion.Connector = 1;
     chemtext::DrawIon(page, ion, cation ? page.shpCatClue : page.shpAnClue);
@@ -233,10 +245,10 @@ void drawSinglePiece(frmformulaQuiz& page, bool cation)
 
 void CheckQuizFormula(frmformulaQuiz& page, const QString& expected)
 {
-    formulas::FormulaQuiz& quiz = FormulaQuizModule();
+    formulas::FormulaQuiz& quiz = formulaQuizModule();
     // The module keeps the answer the page passes; it checks against that.
     quiz.FormulaAnswer = expected.toStdString();
-    const formulas::QuizAnswer answer = quiz.CheckQuizFormula(page.txtFormulaGuess.Text().toStdString(),
+    const formulas::QuizAnswer answer = quiz.checkQuizFormula(page.txtFormulaGuess.Text().toStdString(),
                                                               ProgramRandom());
     switch (answer.response) {
     case formulas::QuizResponse::Right:

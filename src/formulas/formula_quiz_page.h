@@ -3,6 +3,8 @@
 // formula for a right one, sets of five and three levels.
 #pragma once
 
+#include <QPointer>
+
 #include "forms/form.h"
 
 class frmformulaQuiz : public forms::Form {
@@ -52,6 +54,9 @@ public:
     void txtFormulaGuess_KeyDown(int& keyCode, int shift);
     void txtFormulaGuess_KeyPress(int& keyAscii);
     void tmrCursor_Timer();
+
+private:
+    QPointer<forms::Form> scorePage_;
 };
 
 // Chooses the next question and shows it: the page's drawing cleared, the

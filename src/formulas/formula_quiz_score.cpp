@@ -1,14 +1,11 @@
 #include "formulas/formula_quiz_score.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 #include "chemtext/lineup.h"
 #include "forms/pages.h"
-#include "formulas/formula_quiz_logic.h"
-#include "formulas/formula_quiz_page.h"
+#include "formulas/model/formula_quiz_logic.h"
 #include "shell/answer_boxes.h"
 #include "shell/layout.h"
+#include "shell/palette.h"
 
 using namespace forms;
 
@@ -18,7 +15,6 @@ namespace {
 
 constexpr double kWidth = 8100;
 constexpr double kHeight = 5820;
-const QString kTimes = QStringLiteral("Times New Roman");
 
 void placeLabel(Label& l, const QString& caption, double size, Colour colour, double left, double top,
                 double width, double height)
@@ -27,43 +23,32 @@ void placeLabel(Label& l, const QString& caption, double size, Colour colour, do
     l.Move(left, top, width, height);
 }
 
-// The quiz page, unless it has gone.
-frmformulaQuiz* quizPage()
-{
-    return dynamic_cast<frmformulaQuiz*>(Pages::find(QStringLiteral("frmformulaQuiz")));
-}
-
 } // namespace
 
-frmFormulaQuizScore::frmFormulaQuizScore() : Form(QStringLiteral("frmFormulaQuizScore"), kWidth, kHeight)
+frmFormulaQuizScore::frmFormulaQuizScore() : OwnedPopup(QStringLiteral("frmFormulaQuizScore"), kWidth, kHeight)
 {
     setCaption(QStringLiteral("Formula Quiz Score - What do you want to do now??"));
     setBackColor(0x400040);
     // In the middle of the screen, over the quiz page.
-    QSize screen(1280, 1024);
-    if (QScreen* s = QGuiApplication::primaryScreen())
-        screen = s->availableGeometry().size();
-    setPopup(true);
-    setPopupGeometry(std::max(0.0, (screen.width() * kTwipsPerPixel - kWidth) / 2),
-                     std::max(0.0, (screen.height() * kTwipsPerPixel - kHeight) / 2), kWidth, kHeight);
+    centrePopup(*this);
 
-    placeLabel(Label2, QString(), 20.25, 0xFFFFFF, 1080, 120, 5895, 2055);
+    placeLabel(Label2, QString(), 20.25, palette::White, 1080, 120, 5895, 2055);
     Label2.setVisible(false);
     // The two captions of a perfect set are only places: the timer paints
     // their letters in changing colours there, which a label's own caption
     // would cover.
-    placeLabel(lblColor, QStringLiteral("** Congratulations **"), 24, 0xFFFFFF, 1080, 480, 5895, 615);
+    placeLabel(lblColor, QStringLiteral("** Congratulations **"), 24, palette::White, 1080, 480, 5895, 615);
     lblColor.setVisible(false);
-    placeLabel(lblColor2, QStringLiteral("** A perfect score **"), 24, 0xFFFFFF, 1080, 1200, 5895, 615);
+    placeLabel(lblColor2, QStringLiteral("** A perfect score **"), 24, palette::White, 1080, 1200, 5895, 615);
     lblColor2.setVisible(false);
     // Wide and tall enough for five scores and the news of a new level.
-    placeLabel(lblScores, QString(), 20.25, 0x00FFFF, 150, 2040, 7800, 1695);
-    placeLabel(Label1, QStringLiteral("Do you want to . . ."), 20.25, 0xFFFFFF, 600, 3780, 6855, 495);
+    placeLabel(lblScores, QString(), 20.25, palette::Yellow, 150, 2040, 7800, 1695);
+    placeLabel(Label1, QStringLiteral("Do you want to . . ."), 20.25, palette::White, 600, 3780, 6855, 495);
 
     const char* captions[2] = {"continue Formula Quiz", "    return to    Main Menu"};
     for (int i = 0; i < 2; ++i) {
         CommandButton& b = Command1.add(i);
-        styleButton(b, QString::fromUtf8(captions[i]), 0xFF00FF, 20.25, 3015, 1095);
+        styleButton(b, QString::fromUtf8(captions[i]), palette::Magenta, 20.25, 3015, 1095);
         b.Move(i == 0 ? 720 : 4365, 4320);
         b.setTabIndex(i);
     }
@@ -76,11 +61,11 @@ frmFormulaQuizScore::frmFormulaQuizScore() : Form(QStringLiteral("frmFormulaQuiz
 
 void frmFormulaQuizScore::Form_Load()
 {
-    formulas::FormulaQuiz& quiz = formulas::FormulaQuizModule();
+    formulas::FormulaQuiz& quiz = formulas::formulaQuizModule();
     const int n = quiz.CluesFor5Tests;
     // Praise opens the text of a good set only, so it is drawn only then.
     const QString praise = n >= 1 && n <= 3 ? RandomPraise() : QString();
-    const formulas::SetScore score = quiz.ScoreSet(praise.toStdString());
+    const formulas::SetScore score = quiz.scoreSet(praise.toStdString());
     if (score.perfect) {
         Timer1.setEnabled(true);
         Timer1_Timer();
@@ -88,9 +73,8 @@ void frmFormulaQuizScore::Form_Load()
         Label2.setCaption(QString::fromStdString(score.resultText));
         Label2.setVisible(true);
     }
-    if (score.newLevel != score.oldLevel)
-        if (frmformulaQuiz* page = quizPage())
-            page->showLevel(score.newLevel);
+    if (score.newLevel != score.oldLevel && handOver().showLevel)
+        handOver().showLevel(score.newLevel);
     lblScores.setCaption(QString::fromStdString(score.scoresText));
 }
 
@@ -98,15 +82,7 @@ void frmFormulaQuizScore::act(int index)
 {
     if (!claimAction())
         return;
-    frmformulaQuiz* page = quizPage();
-    if (index == 0) {
-        if (page)
-            page->StartAgain();
-    } else {
-        Pages::show(QStringLiteral("MainMenu"));
-        if (page)
-            page->Unload();
-    }
+    run(index == 0 ? handOver().continueQuiz : handOver().toMenu);
     Unload();
 }
 

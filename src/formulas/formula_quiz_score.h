@@ -3,9 +3,20 @@
 // at the level, news of a new level, and the way on.
 #pragma once
 
-#include "forms/form.h"
+#include <functional>
 
-class frmFormulaQuizScore : public forms::Form {
+#include "forms/form.h"
+#include "shell/popup.h"
+
+// What the quiz page hands its score page; the score itself is the quiz
+// module's.
+struct FormulaScoreHandOver {
+    std::function<void()> continueQuiz; // Command1(0), and a click away: the next set
+    std::function<void()> toMenu;       // Command1(1)
+    std::function<void(int)> showLevel; // the set took the quiz to this level
+};
+
+class frmFormulaQuizScore : public OwnedPopup<FormulaScoreHandOver> {
 public:
     frmFormulaQuizScore();
 

@@ -1,12 +1,10 @@
 #include "formulas/quiz_score_page.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 #include "chemtext/lineup.h"
 #include "forms/pages.h"
-#include "formulas/element_quiz_logic.h"
+#include "formulas/model/element_quiz_logic.h"
 #include "shell/layout.h"
+#include "shell/palette.h"
 
 using namespace forms;
 
@@ -15,34 +13,27 @@ namespace {
 constexpr double kScoreWidth = 8100;
 constexpr double kScoreHeight = 5820;
 constexpr Colour kScoreBack = 0x004000;
-const QString kTimes = QStringLiteral("Times New Roman");
 
 } // namespace
 
-QuizScorePage::QuizScorePage(const QString& name, const QString& quizName, double topOverQuiz)
-    : Form(name, kScoreWidth, kScoreHeight), quizName_(quizName)
+QuizScorePage::QuizScorePage(const QString& name, double topOverQuiz)
+    : OwnedPopup(name, kScoreWidth, kScoreHeight)
 {
     setCaption(QStringLiteral("What do you want to do now??"));
     setBackColor(kScoreBack);
     // Across the middle of the screen, where the quiz page asks its question.
-    QSize screen(1280, 1024);
-    if (QScreen* s = QGuiApplication::primaryScreen())
-        screen = s->availableGeometry().size();
-    const double pageTop = (screen.height() * kTwipsPerPixel - 10515) / 2;
-    setPopup(true);
-    setPopupGeometry(std::max(0.0, (screen.width() * kTwipsPerPixel - kScoreWidth) / 2),
-                     std::max(0.0, pageTop + topOverQuiz), kScoreWidth, kScoreHeight);
+    centrePopup(*this, topOverQuiz);
 
-    styleLabel(Label2, QString(), 20.25, 0xFFFFFF);
+    styleLabel(Label2, QString(), 20.25, palette::White);
     Label2.Move(1080, 240, 5895, 1920);
     Label2.setVisible(false);
     // The two captions of a perfect score are painted on the page in
     // rainbow letters at their places; the labels themselves are only the
     // templates, since a label would cover what is painted under it.
-    styleLabel(lblColor, QStringLiteral("** Congratulations **"), 24, 0x00FFFF);
+    styleLabel(lblColor, QStringLiteral("** Congratulations **"), 24, palette::Yellow);
     lblColor.Move(300, 480, 7500, 615);
     lblColor.setVisible(false);
-    styleLabel(lblColor2, QStringLiteral("** A perfect score **"), 24, 0x00FFFF);
+    styleLabel(lblColor2, QStringLiteral("** A perfect score **"), 24, palette::Yellow);
     lblColor2.Move(300, 1320, 7500, 615);
     lblColor2.setVisible(false);
 
@@ -50,7 +41,7 @@ QuizScorePage::QuizScorePage(const QString& name, const QString& quizName, doubl
     Timer1.setEnabled(false);
     Timer1.Tick = [this] { Timer1_Timer(); };
 
-    styleLabel(Label1, QStringLiteral("Do you want to . . ."), 20.25, 0xFFFF00);
+    styleLabel(Label1, QStringLiteral("Do you want to . . ."), 20.25, palette::Cyan);
     Label1.Move(1080, 2160, 5895, 495);
 
     for (int i = 0; i < 2; ++i) {
@@ -62,11 +53,9 @@ QuizScorePage::QuizScorePage(const QString& name, const QString& quizName, doubl
     Command1.Click = [this](int i) { Command1_Click(i); };
 }
 
-Form* QuizScorePage::quizPage() const { return Pages::find(quizName_); }
-
 void QuizScorePage::Form_Load()
 {
-    const formulas::ScoreReport r = formulas::scoreReport(quizScore(), ProgramRandom());
+    const formulas::ScoreReport r = formulas::scoreReport(handOver().score, ProgramRandom());
     Label2.setCaption(QString::fromStdString(r.text));
     Label2.setVisible(r.showText);
     rainbow_ = r.showRainbow;
@@ -92,10 +81,7 @@ void QuizScorePage::Command1_Click(int index)
 {
     if (!claimAction())
         return;
-    if (index == 0)
-        continueQuiz();
-    else
-        secondChoice();
+    run(index == 0 ? handOver().continueQuiz : handOver().secondChoice);
     Unload();
 }
 
@@ -103,14 +89,6 @@ void QuizScorePage::Form_Deactivate()
 {
     if (!claimAction())
         return;
-    continueQuiz();
+    run(handOver().continueQuiz);
     Unload();
-}
-
-void QuizScorePage::returnToMenu()
-{
-    Form* quiz = quizPage();
-    Pages::show(QStringLiteral("MainMenu"));
-    if (quiz)
-        quiz->Unload();
 }

@@ -3,19 +3,29 @@
 // pages' navigation buttons.
 #pragma once
 
+#include <functional>
+
 #include "forms/form.h"
+#include "shell/popup.h"
+
+// What the quiz page hands its score page.
+struct QuizScoreHandOver {
+    int score = 0;                      // right answers in the set, out of ten
+    std::function<void()> continueQuiz; // Command1(0), and a click away: a new set
+    std::function<void()> secondChoice; // Command1(1)
+    std::function<void()> quit;         // Command2, where the page has one
+};
 
 // The score of a set out of ten, with two choices below it. It acts once:
 // on one of its buttons, or on losing activation (a click on the quiz page
-// carries on as the first choice does), whichever comes first, and never on
-// a quiz page that has gone.
-class QuizScorePage : public forms::Form {
+// carries on as the first choice does), whichever comes first.
+class QuizScorePage : public OwnedPopup<QuizScoreHandOver> {
 public:
-    // quizName: the page whose set is scored; the score page stands over it,
-    // its top this far down the quiz page's design (twips), where it covers
-    // the question and the answer but neither the question line above them
-    // nor the quiz page's buttons.
-    QuizScorePage(const QString& name, const QString& quizName, double topOverQuiz);
+    // The score page stands over its quiz page, its top this far down the
+    // quiz page's design (twips), where it covers the question and the
+    // answer but neither the question line above them nor the quiz page's
+    // buttons.
+    QuizScorePage(const QString& name, double topOverQuiz);
 
     forms::Label Label2{this, "Label2"};
     forms::Label lblColor{this, "lblColor"};
@@ -29,24 +39,11 @@ public:
     void Command1_Click(int index);
     void Timer1_Timer();
 
-    // The quiz page, while it is loaded.
-    forms::Form* quizPage() const;
     // Whether the perfect-score captions are being painted.
     bool paintsRainbow() const { return rainbow_; }
 
-protected:
-    // The quiz page's score of the set just finished.
-    virtual int quizScore() const = 0;
-    // Command1(0): a new set on the same quiz page.
-    virtual void continueQuiz() = 0;
-    // Command1(1).
-    virtual void secondChoice() = 0;
-    // Shows the main menu and unloads the quiz page (the caller unloads this page).
-    void returnToMenu();
-
 private:
     void paintRainbow();
-    QString quizName_;
     bool rainbow_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "forms/pages.h"
 #include "shell/layout.h"
+#include "shell/palette.h"
 
 using namespace forms;
 
@@ -10,20 +11,19 @@ REGISTER_PAGE(InformationFormFixFlicker);
 
 namespace {
 
-const QString kTimes = QStringLiteral("Times New Roman");
 
 } // namespace
 
 InformationForm::InformationForm() : Form(QStringLiteral("InformationForm"))
 {
     setCaption(QStringLiteral("About Valtorin"));
-    setBackColor(0x000000);
+    setBackColor(palette::Black);
 
     Label& title = Label1.add(0);
-    styleLabel(title, QStringLiteral("Valtorin"), 30, 0x00FFFF, Alignment::Center);
+    styleLabel(title, QStringLiteral("Valtorin"), 30, palette::Yellow, Alignment::Center);
     title.Move(3008, 360, 9255, 855);
     Label& enjoy = Label1.add(5);
-    styleLabel(enjoy, QStringLiteral("I hope you enjoy using \"Valtorin\"."), 18, 0x00FFFF, Alignment::Center);
+    styleLabel(enjoy, QStringLiteral("I hope you enjoy using \"Valtorin\"."), 18, palette::Yellow, Alignment::Center);
     enjoy.Move(7560, 5640, 7575, 495);
 
     Shape1.setShape(ShapeKind::RoundedRectangle);
@@ -34,10 +34,10 @@ InformationForm::InformationForm() : Form(QStringLiteral("InformationForm"))
     Shape1.setFillColor(0x400000);
 
     Label& question = Label2.add(1);
-    styleLabel(question, QStringLiteral("Does your screen flicker?"), 18, 0xFFFFFF, Alignment::Center);
+    styleLabel(question, QStringLiteral("Does your screen flicker?"), 18, palette::White, Alignment::Center);
     question.Move(1995, 6600, 4575, 495);
     Label& advice = Label2.add(0);
-    styleLabel(advice, QString(), 14.25, 0xFFFFFF, Alignment::Center);
+    styleLabel(advice, QString(), 14.25, palette::White, Alignment::Center);
     advice.Move(315, 7080, 7935, 2655);
 
     Command1.setCaption(QStringLiteral("Click here for instructions on how to stop this"));
@@ -47,7 +47,7 @@ InformationForm::InformationForm() : Form(QStringLiteral("InformationForm"))
     Command1.setTabIndex(0);
     Command1.Click = [this] { Command1_Click(); };
 
-    styleButton(cmdReturn, QStringLiteral("Return to Menu"), 0x0000C0, 14.25, 1695, 975);
+    styleButton(cmdReturn, QStringLiteral("Return to Menu"), palette::NavigationRed, 14.25, 1695, 975);
     cmdReturn.Move(12720, 8880);
     cmdReturn.setTabIndex(1);
     cmdReturn.Click = [this] { cmdReturn_Click(); };
@@ -79,27 +79,27 @@ struct Step {
 };
 
 const Step kSteps[17] = {
-    {"To Disable Aero", 0xFFFF00, 360},
-    {"In Windows Explorer, right-click on the application file ", 0xFF8080, 1320},
-    {"Choose 'Troubleshoot compatibility'", 0xFF8080, 1680},
-    {"Message appears 'Detecting Issues'", 0xFFFF00, 2280},
-    {"Tick the box 'The program opens but doesn't display correctly' then click 'Next'", 0xFF8080, 2640},
-    {"'What display problems do you notice?'", 0xFFFF00, 3240},
-    {"Tick the box 'Window transparency isn't displayed properly' then click 'Next'", 0xFF8080, 3600},
-    {"'Test compatibility settings for the program", 0xFFFF00, 4200},
-    {"settings applied:", 0xFFFF00, 4560},
-    {"Display settings: Disable Aero'", 0xFFFF00, 4920},
-    {"Click 'Start the program...'", 0xFF8080, 5280},
+    {"To Disable Aero", palette::Cyan, 360},
+    {"In Windows Explorer, right-click on the application file ", palette::LightBlue, 1320},
+    {"Choose 'Troubleshoot compatibility'", palette::LightBlue, 1680},
+    {"Message appears 'Detecting Issues'", palette::Cyan, 2280},
+    {"Tick the box 'The program opens but doesn't display correctly' then click 'Next'", palette::LightBlue, 2640},
+    {"'What display problems do you notice?'", palette::Cyan, 3240},
+    {"Tick the box 'Window transparency isn't displayed properly' then click 'Next'", palette::LightBlue, 3600},
+    {"'Test compatibility settings for the program", palette::Cyan, 4200},
+    {"settings applied:", palette::Cyan, 4560},
+    {"Display settings: Disable Aero'", palette::Cyan, 4920},
+    {"Click 'Start the program...'", palette::LightBlue, 5280},
     {"'Valtorin' will start to run.  If the 'Program Compatibility' window is still visible, click in the "
      "'Valtorin' window.",
-     0xFF80FF, 5940},
+     palette::LightMagenta, 5940},
     {"'Valtorin' should now run without the screen flickering when each new page is opened. Quit 'Valtorin', and "
      "the 'Program Compatibility' window will appear. Click 'Next'.",
-     0xFF80FF, 6720},
-    {"Troubleshooting has completed. Is the program fixed?", 0xFF8080, 7800},
-    {"Choose 'Yes, save these settings for this program'", 0xFFFF00, 8160},
-    {"Troubleshooting has completed.", 0xFF8080, 8880},
-    {"Choose 'Close the troubleshooter'", 0xFFFF00, 9240},
+     palette::LightMagenta, 6720},
+    {"Troubleshooting has completed. Is the program fixed?", palette::LightBlue, 7800},
+    {"Choose 'Yes, save these settings for this program'", palette::Cyan, 8160},
+    {"Troubleshooting has completed.", palette::LightBlue, 8880},
+    {"Choose 'Close the troubleshooter'", palette::Cyan, 9240},
 };
 
 } // namespace
@@ -107,7 +107,7 @@ const Step kSteps[17] = {
 InformationFormFixFlicker::InformationFormFixFlicker() : Form(QStringLiteral("InformationFormFixFlicker"))
 {
     setCaption(QStringLiteral("About Valtorin - How to Disable Aero"));
-    setBackColor(0x000000);
+    setBackColor(palette::Black);
     for (int i = 0; i < 17; ++i) {
         Label& l = Label1.add(i);
         styleLabel(l, QString::fromUtf8(kSteps[i].caption), i == 0 ? 26.25 : 14.25, kSteps[i].colour,
@@ -119,7 +119,7 @@ InformationFormFixFlicker::InformationFormFixFlicker() : Form(QStringLiteral("In
         if (i == 0) height = 735;
         l.Move(1200, kSteps[i].top, width, height);
     }
-    styleButton(cmdReturn, QStringLiteral("Return to Menu"), 0x0000C0, 14.25, 1455, 975);
+    styleButton(cmdReturn, QStringLiteral("Return to Menu"), palette::NavigationRed, 14.25, 1455, 975);
     cmdReturn.Move(12600, 8880);
     cmdReturn.setTabIndex(0);
     cmdReturn.Click = [this] { cmdReturn_Click(); };

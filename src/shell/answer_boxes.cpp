@@ -1,11 +1,11 @@
 #include "shell/answer_boxes.h"
 
-#include "shell/answer_logic.h"
+#include "shell/model/answer_logic.h"
+#include "shell/palette.h"
 
 using namespace forms;
 
 namespace {
-constexpr Colour kAnswerYellow = 0x00FFFF;
 constexpr Colour kAnswerDimmed = 0x00A0A0;
 } // namespace
 
@@ -15,7 +15,7 @@ void OfferAnswerButtons(Form& page)
     for (CommandButton& b : answers) {
         b.setVisible(true);
         b.setEnabled(true);
-        b.setBackColor(kAnswerYellow);
+        b.setBackColor(palette::Yellow);
     }
     if (answers.contains(0))
         answers[0].SetFocus();
@@ -97,18 +97,18 @@ void AskText(Form& page) { ask(page, kTextBox, kTextSubmit); }
 void PraiseTextAnswer(Form& page) { praise(page, kTextBox, kTextSubmit); }
 void HideTextAnswer(Form& page) { hide(page, kTextBox); }
 
-QString RandomPraise() { return QString::fromStdString(shell::RandomPraise(ProgramRandom())); }
+QString RandomPraise() { return QString::fromStdString(shell::randomPraise(ProgramRandom())); }
 
 int FilterNumberKey(int key, int maxLen, const QString& text)
 {
-    return shell::FilterNumberKey(key, maxLen, text.toStdString());
+    return shell::filterNumberKey(key, maxLen, text.toStdString());
 }
 
 int FilterLetterKey(int key, int maxLen, const QString& text)
 {
-    return shell::FilterLetterKey(key, maxLen, text.toStdString());
+    return shell::filterLetterKey(key, maxLen, text.toStdString());
 }
 
-void ClearUsedFlags(std::vector<bool>& used, int n) { shell::ClearUsedFlags(used, n); }
+void ClearUsedFlags(std::vector<bool>& used, int n) { shell::clearUsedFlags(used, n); }
 
-int PickUnusedIndex(int n, std::vector<bool>& used) { return shell::PickUnusedIndex(n, used, ProgramRandom()); }
+int PickUnusedIndex(int n, std::vector<bool>& used) { return shell::pickUnusedIndex(n, used, ProgramRandom()); }

@@ -1,6 +1,7 @@
 #include "shell/global1.h"
 
 #include "shell/layout.h"
+#include "shell/palette.h"
 
 using namespace forms;
 
@@ -18,5 +19,5 @@ Global1::Global1() : Form(QStringLiteral("Global1"))
     }
     ImageBalanceLast.setPicture(Picture::load(QStringLiteral(":/assets/shell/balance.svg")));
     ImageRainbowArrowDown.setPicture(Picture::load(QStringLiteral(":/assets/shell/rainbow_arrow_down.svg")));
-    styleButton(cmdReturnMainMenu, QStringLiteral("Click here to return to main menu"), 0x0080FF, 14.25, 3975, 615);
+    styleButton(cmdReturnMainMenu, QStringLiteral("Click here to return to main menu"), palette::Orange, 14.25, 3975, 615);
 }

@@ -1,12 +1,11 @@
 #include "shell/help_box.h"
 
-#include <QGuiApplication>
 #include <QPointer>
-#include <QScreen>
 
 #include "forms/host.h"
 #include "forms/pages.h"
 #include "shell/layout.h"
+#include "shell/palette.h"
 
 using namespace forms;
 
@@ -112,17 +111,11 @@ void showChem(const std::array<QString, 8>& lines)
 
 frmYellowHelp::frmYellowHelp() : Form(QStringLiteral("frmYellowHelp"), kBoxWidth, kBoxHeight)
 {
-    setBackColor(0x80FFFF);
-    setForeColor(0xC00000);
-    setDrawFont(Font(QStringLiteral("Times New Roman"), 30));
-    QSize screen(1280, 1024);
-    if (QScreen* s = QGuiApplication::primaryScreen())
-        screen = s->availableGeometry().size();
-    const double left = (screen.width() * kTwipsPerPixel - kBoxWidth) / 2;
-    const double top = (screen.height() * kTwipsPerPixel - 10515) / 2 + 600;
-    setPopup(true);
-    setPopupGeometry(left, std::max(0.0, top), kBoxWidth, kBoxHeight);
-    styleButton(Command1, QStringLiteral("OK"), 0x00FFFF, 8.25, 1455, 495);
+    setBackColor(palette::LightYellow);
+    setForeColor(palette::DarkBlue);
+    setDrawFont(palette::times(30));
+    centrePopup(*this, 600);
+    styleButton(Command1, QStringLiteral("OK"), palette::Yellow, 8.25, 1455, 495);
     Command1.setFontName(QStringLiteral("MS Sans Serif"));
     Command1.Move(2183, 3600);
     Command1.Click = [this] { Command1_Click(); };

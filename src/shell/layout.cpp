@@ -7,14 +7,29 @@
 
 using namespace forms;
 
-QPointF pageOffsetTwips(const Form& page)
+QSizeF screenSizeTwips()
 {
-    QSize screen(1920, 1080);
+    QSize screen(1280, 1024);
     if (QScreen* s = QGuiApplication::primaryScreen())
         screen = s->availableGeometry().size();
-    const double dx = (screen.width() * kTwipsPerPixel - page.designWidth()) / 2.0;
-    const double dy = (screen.height() * kTwipsPerPixel - page.designHeight()) / 2.0;
-    return {dx, dy};
+    return QSizeF(screen.width() * kTwipsPerPixel, screen.height() * kTwipsPerPixel);
+}
+
+QPointF pageOffsetTwips(const Form& page)
+{
+    const QSizeF screen = screenSizeTwips();
+    return {(screen.width() - page.designWidth()) / 2.0, (screen.height() - page.designHeight()) / 2.0};
+}
+
+void centrePopup(Form& popup, std::optional<double> topOverPage)
+{
+    const QSizeF screen = screenSizeTwips();
+    const double w = popup.designWidth();
+    const double h = popup.designHeight();
+    constexpr double pageHeight = 10515; // the design height of a page
+    const double top = topOverPage ? (screen.height() - pageHeight) / 2 + *topOverPage : (screen.height() - h) / 2;
+    popup.setPopup(true);
+    popup.setPopupGeometry(std::max(0.0, (screen.width() - w) / 2), std::max(0.0, top), w, h);
 }
 
 void LayOutPage(Form& page)
@@ -84,14 +99,14 @@ void styleLabel(Label& l, const QString& caption, double fontSize, Colour colour
 void styleNavigationButtons(CommandButton& cmdContinue, CommandButton& cmdGoFast, CommandButton& cmdGoBack,
                             CommandButton* cmdQuit)
 {
-    styleButton(cmdContinue, QStringLiteral("Click here to continue"), 0x00C000, 14.25, 3975, 615);
-    styleButton(cmdGoFast, QStringLiteral("Skip this page"), 0x0000C0, 9.75, 975, 615);
-    styleButton(cmdGoBack, QStringLiteral("Go Back"), 0x0000C0, 9.75, 975, 615);
+    styleButton(cmdContinue, QStringLiteral("Click here to continue"), palette::ContinueGreen, 14.25, 3975, 615);
+    styleButton(cmdGoFast, QStringLiteral("Skip this page"), palette::NavigationRed, 9.75, 975, 615);
+    styleButton(cmdGoBack, QStringLiteral("Go Back"), palette::NavigationRed, 9.75, 975, 615);
     cmdContinue.setTabIndex(0);
     cmdGoFast.setTabIndex(1);
     cmdGoBack.setTabIndex(2);
     if (cmdQuit) {
-        styleButton(*cmdQuit, QStringLiteral("Quit"), 0x0000C0, 14.25, 1095, 615);
+        styleButton(*cmdQuit, QStringLiteral("Quit"), palette::NavigationRed, 14.25, 1095, 615);
         cmdQuit->setTabIndex(3);
     }
 }

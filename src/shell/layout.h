@@ -2,6 +2,8 @@
 // menu button, and the looks of the standard navigation buttons.
 #pragma once
 
+#include <optional>
+
 #include "forms/form.h"
 
 // Moves the designed page as one block to the middle of the screen and puts
@@ -12,8 +14,17 @@ void LayOutPage(forms::Form& page);
 // onto the target; place, size and visibility of the target stay.
 void MakeReturnToMenuButton(forms::CommandButton& target, const forms::CommandButton& templateButton);
 
+// The screen's available size in twips; 1280 x 1024 pixels' worth when
+// there is no screen.
+QSizeF screenSizeTwips();
+
 // The half difference between the screen and a page's design size, in twips.
 QPointF pageOffsetTwips(const forms::Form& page);
+
+// Makes the page a pop-up of its design size in the middle of the screen,
+// or, given topOverPage, with its top that far below the top of a page laid
+// out on the screen (twips); never past the screen's left or top edge.
+void centrePopup(forms::Form& popup, std::optional<double> topOverPage = std::nullopt);
 
 // Sets a sentence label's caption, Times New Roman font, colour and
 // alignment, on a transparent background.

@@ -3,6 +3,7 @@
 #include "forms/pages.h"
 #include "shell/global1.h"
 #include "shell/layout.h"
+#include "shell/palette.h"
 
 using namespace forms;
 
@@ -10,8 +11,8 @@ REGISTER_PAGE(MainMenu);
 
 namespace {
 
-constexpr Colour kTutorial = 0xFF80FF;
-constexpr Colour kQuiz = 0xFF8080;
+constexpr Colour kTutorial = palette::LightMagenta;
+constexpr Colour kQuiz = palette::LightBlue;
 
 struct Entry {
     int index;
@@ -54,11 +55,11 @@ const Picture_ kPictures[] = {
 MainMenu::MainMenu() : Form(QStringLiteral("MainMenu"))
 {
     setCaption(QStringLiteral("Valtorin Main Menu"));
-    setBackColor(0x000000);
+    setBackColor(palette::Black);
 
     Label1.setCaption(QStringLiteral("Please choose an option . . . "));
-    Label1.setFont(Font(QStringLiteral("Times New Roman"), 30));
-    Label1.setForeColor(0xFFFF00);
+    Label1.setFont(palette::times(30));
+    Label1.setForeColor(palette::Cyan);
     Label1.setBackStyle(0);
     Label1.Move(240, 240, 7935, 975);
 
@@ -75,7 +76,7 @@ MainMenu::MainMenu() : Form(QStringLiteral("MainMenu"))
     }
     Command1.Click = [this](int index) { Command1_Click(index); };
 
-    styleButton(cmdQuitMenu, QStringLiteral("Quit"), 0x0000FF, 20.25, 2235, 1215);
+    styleButton(cmdQuitMenu, QStringLiteral("Quit"), palette::Red, 20.25, 2235, 1215);
     cmdQuitMenu.Move(12840, 9120);
     cmdQuitMenu.setTabIndex(12);
     cmdQuitMenu.Click = [this] { cmdQuitMenu_Click(); };

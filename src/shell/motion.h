@@ -4,7 +4,7 @@
 #pragma once
 
 #include "forms/form.h"
-#include "shell/slide_logic.h"
+#include "shell/model/slide_logic.h"
 
 void MoveControlTo(forms::Control& control, double left, double top);
 // Starts a slide of the control to (toLeft, toTop) in the given number of

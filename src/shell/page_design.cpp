@@ -150,7 +150,7 @@ Label& praise(Label& l, const Praise& row)
 
 TextBox& numberBox(TextBox& box, const NumberBox& row)
 {
-    box.setBackColor(0x80C0FF);
+    box.setBackColor(palette::LightOrange);
     box.setFont(palette::times(row.points));
     box.Move(row.left, row.top, row.width, row.height);
     box.setVisible(false);
@@ -161,7 +161,7 @@ TextBox& numberBox(TextBox& box, const NumberBox& row)
 
 CommandButton& submitButton(CommandButton& b, const SubmitButton& row)
 {
-    styleButton(b, row.caption, 0x80FFFF, row.points, row.width, row.height);
+    styleButton(b, row.caption, palette::LightYellow, row.points, row.width, row.height);
     b.setLeft(row.left);
     b.setTop(row.top);
     b.setVisible(false);

@@ -4,6 +4,7 @@
 #include "forms/pages.h"
 #include "shell/global1.h"
 #include "shell/layout.h"
+#include "shell/palette.h"
 
 using namespace forms;
 
@@ -27,12 +28,12 @@ const TilePlace kTilePlaces[Welcome::kTiles] = {
 Welcome::Welcome() : Form(QStringLiteral("Welcome"), 15270, 10365)
 {
     setCaption(QStringLiteral("Valtorin"));
-    setBackColor(0x000000);
+    setBackColor(palette::Black);
 
     Label2.setCaption(QStringLiteral("Valtorin"));
-    Label2.setFont(Font(QStringLiteral("Times New Roman"), 72));
-    Label2.setForeColor(0xC000C0);
-    Label2.setBackColor(0x000000);
+    Label2.setFont(palette::times(72));
+    Label2.setForeColor(palette::DarkMagenta);
+    Label2.setBackColor(palette::Black);
     Label2.setAlignment(Alignment::Center);
     Label2.Move(4455, 3120, 6375, 1695);
     // The label is only the template of the painted title: the rainbow
@@ -48,11 +49,11 @@ Welcome::Welcome() : Form(QStringLiteral("Welcome"), 15270, 10365)
     Timer1.setEnabled(true);
     Timer1.Tick = [this] { Timer1_Timer(); };
 
-    styleButton(cmdWelcomeContinue, QStringLiteral("Click here to continue"), 0x00FF00, 14.25, 5295, 615);
+    styleButton(cmdWelcomeContinue, QStringLiteral("Click here to continue"), palette::Green, 14.25, 5295, 615);
     cmdWelcomeContinue.Move(5588, 7350);
     cmdWelcomeContinue.setTabIndex(0);
     cmdWelcomeContinue.Click = [this] { cmdWelcomeContinue_Click(); };
-    styleButton(cmdWelcomeQuit, QStringLiteral("Quit"), 0x0000C0, 14.25, 975, 615);
+    styleButton(cmdWelcomeQuit, QStringLiteral("Quit"), palette::NavigationRed, 14.25, 975, 615);
     cmdWelcomeQuit.Move(4388, 7350);
     cmdWelcomeQuit.setTabIndex(1);
     cmdWelcomeQuit.Click = [this] { cmdWelcomeQuit_Click(); };

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "chemtext/draw_ions.h"
-#include "chemtext/ion_geometry.h"
+#include "chemtext/model/ion_geometry.h"
 #include "support/page_test.h"
 
 using namespace forms;
@@ -49,7 +49,7 @@ struct FillCount {
 // inside should mostly carry the piece's colour (the rest is the label).
 FillCount countFill(const QImage& img, const IonPiece& p)
 {
-    const IonOutline outline = IonOutlineOf(p);
+    const IonOutline outline = ionOutlineOf(p);
     QPolygonF poly;
     for (const PiecePoint& pt : outline.points)
         poly << QPointF(pt.x, pt.y);
@@ -85,7 +85,7 @@ FillCount countFill(const QImage& img, const IonPiece& p)
 TEST_F(DrawIonTest, EveryPieceIsFilledInsideItsOutlineAndNowhereElse)
 {
     std::vector<std::pair<std::string, int>> cases;
-    for (const IonFacts& facts : IonTable())
+    for (const IonFacts& facts : ionTable())
         for (int c = 0; c <= 3; ++c)
             cases.emplace_back(facts.code, c);
     // The other single slots, notch and point.
@@ -126,7 +126,7 @@ TEST_F(DrawIonTest, FittingPiecesKeepTheirOwnColours)
     const QRgb magenta = toQColor(mg.Colour).rgb() & 0xFFFFFF;
     const QRgb red = toQColor(o.Colour).rgb() & 0xFFFFFF;
     // The middle of oxide's upper point lies in magnesium's upper notch.
-    const IonOutline outline = IonOutlineOf(o);
+    const IonOutline outline = ionOutlineOf(o);
     ASSERT_EQ(outline.vees.size(), 2u);
     const PiecePoint tip = outline.vees[1].tip; // slot 6, upper left
     EXPECT_EQ(img.pixel(int(tip.x) + 6, int(tip.y)) & 0xFFFFFF, red);

@@ -4,7 +4,7 @@
 #include <QHelpEvent>
 #include <QToolTip>
 
-#include "chemtext/elements.h"
+#include "chemtext/model/elements.h"
 #include "chemtext/periodic_table.h"
 #include "shell/palette.h"
 #include "support/page_test.h"

@@ -9,7 +9,7 @@
 using namespace forms;
 using equations::CoefficientSide;
 using equations::Equation;
-using equations::MakeEquation;
+using equations::makeEquation;
 
 namespace {
 
@@ -98,19 +98,19 @@ struct CountCase {
 
 TEST_F(EqnDisplay, CountsLightsPraiseAndTheLowestTermsBox)
 {
-    const Equation mg = MakeEquation({"Mg", "O2"}, {"MgO"});
+    const Equation mg = makeEquation({"Mg", "O2"}, {"MgO"});
     const std::vector<CountCase> cases = {
         {"as handed out", mg, {}, {{"Mg", 1, 1}, {"O ", 2, 1}}, false, 0},
         {"balanced", mg, {2, 0, 2}, {{"Mg", 2, 2}, {"O ", 2, 2}}, true, 0},
         {"twice over", mg, {4, 2, 4}, {{"Mg", 4, 4}, {"O ", 4, 4}}, false, 2},
         {"three times over", mg, {6, 3, 6}, {{"Mg", 6, 6}, {"O ", 6, 6}}, false, 3},
-        {"smallest 2 but no common factor", MakeEquation({"C2H6", "O2"}, {"CO2", "H2O"}), {2, 7, 4, 6},
+        {"smallest 2 but no common factor", makeEquation({"C2H6", "O2"}, {"CO2", "H2O"}), {2, 7, 4, 6},
          {{"C ", 4, 4}, {"H ", 12, 12}, {"O ", 14, 14}}, true, 0},
-        {"reactant order decides the rows", MakeEquation({"HCl", "Mg"}, {"MgCl2", "H2"}), {},
+        {"reactant order decides the rows", makeEquation({"HCl", "Mg"}, {"MgCl2", "H2"}), {},
          {{"H ", 1, 2}, {"Cl", 1, 2}, {"Mg", 1, 1}}, false, 0},
-        {"five rows", MakeEquation({"ZnCl2", "Na3PO4"}, {"NaCl", "Zn3(PO4)2"}), {},
+        {"five rows", makeEquation({"ZnCl2", "Na3PO4"}, {"NaCl", "Zn3(PO4)2"}), {},
          {{"Zn", 1, 3}, {"Cl", 2, 1}, {"Na", 3, 1}, {"P ", 1, 2}, {"O ", 4, 8}}, false, 0},
-        {"a total of twelve", MakeEquation({"CuSO4", "Al"}, {"Al2(SO4)3", "Cu"}), {},
+        {"a total of twelve", makeEquation({"CuSO4", "Al"}, {"Al2(SO4)3", "Cu"}), {},
          {{"Cu", 1, 1}, {"S ", 1, 3}, {"O ", 4, 12}, {"Al", 1, 2}}, false, 0},
     };
     for (const CountCase& c : cases) {
@@ -139,15 +139,15 @@ TEST_F(EqnDisplay, CountsLightsPraiseAndTheLowestTermsBox)
 
 TEST_F(EqnDisplay, AShorterTableLeavesNoTraceOfTheRowsBefore)
 {
-    putUp(MakeEquation({"CO2", "KOH"}, {"K2CO3", "H2O"}));
+    putUp(makeEquation({"CO2", "KOH"}, {"K2CO3", "H2O"}));
     expectRows({{"C ", 1, 1}, {"O ", 3, 4}, {"K ", 1, 2}, {"H ", 1, 2}});
-    putUp(MakeEquation({"Na2O", "H2O"}, {"NaOH"}));
+    putUp(makeEquation({"Na2O", "H2O"}, {"NaOH"}));
     expectRows({{"Na", 2, 1}, {"O ", 2, 1}, {"H ", 2, 1}});
 }
 
 TEST_F(EqnDisplay, DrawsButtonsBlankInFrontOfEachFormulaAndTheArrowBetweenTheSides)
 {
-    Equation e = MakeEquation({"Cu", "HNO3"}, {"Cu(NO3)2", "NO2", "H2O"});
+    Equation e = makeEquation({"Cu", "HNO3"}, {"Cu(NO3)2", "NO2", "H2O"});
     e.Reactants(2).Coefficient = 4; // whatever the coefficients hold, the buttons start blank
     frmEqnQuiz& q = quiz();
     q.cmdPNum[1].setCaption(QStringLiteral("7"));
@@ -191,7 +191,7 @@ TEST_F(EqnDisplay, AWideLineShrinksToFitAndStopsAtTheFloor)
 {
     frmEqnQuiz& q = quiz();
     // Wider than the page at 30 pt, but fitting a few points lower.
-    const Equation wide = MakeEquation({"Ca3(PO4)2", "Ca3(PO4)2", "Ca3(PO4)2", "Ca3(PO4)2"},
+    const Equation wide = makeEquation({"Ca3(PO4)2", "Ca3(PO4)2", "Ca3(PO4)2", "Ca3(PO4)2"},
                                        {"Ca3(PO4)2", "Ca3(PO4)2", "Ca3(PO4)2", "Ca3(PO4)2"});
     equations::EquationLayout at = DrawEquation(q, wide);
     EXPECT_TRUE(at.fits);
@@ -203,7 +203,7 @@ TEST_F(EqnDisplay, AWideLineShrinksToFitAndStopsAtTheFloor)
 
     // Too wide even at 10 pt: printed at 10 pt all the same.
     const std::string f = "Ca3(PO4)2Ca3(PO4)2Ca3(PO4)2";
-    const Equation huge = MakeEquation({f, f, f, f}, {f, f, f, f});
+    const Equation huge = makeEquation({f, f, f, f}, {f, f, f, f});
     at = DrawEquation(q, huge);
     EXPECT_FALSE(at.fits);
     EXPECT_EQ(at.fontSize, 10);
@@ -215,7 +215,7 @@ TEST_F(EqnDisplay, AWideLineShrinksToFitAndStopsAtTheFloor)
 
 TEST_F(EqnDisplay, CoefficientButtonsTakeOnlyTheDigitsOneToNine)
 {
-    frmEqnQuiz& q = putUp(MakeEquation({"Na", "Cl2"}, {"NaCl"}));
+    frmEqnQuiz& q = putUp(makeEquation({"Na", "Cl2"}, {"NaCl"}));
     CommandButton& na = q.cmdRNum[1];
     typeOn(na, '3');
     ASSERT_EQ(na.Caption(), QStringLiteral("3"));
@@ -248,7 +248,7 @@ TEST_F(EqnDisplay, CoefficientButtonsTakeOnlyTheDigitsOneToNine)
 
 TEST_F(EqnDisplay, ArrowKeysMoveTheHighlightAndABlankStandsForOne)
 {
-    frmEqnQuiz& q = putUp(MakeEquation({"Na", "Cl2"}, {"NaCl"}));
+    frmEqnQuiz& q = putUp(makeEquation({"Na", "Cl2"}, {"NaCl"}));
     CommandButton& na = q.cmdRNum[1];
     CommandButton& cl2 = q.cmdRNum[2];
     CommandButton& nacl = q.cmdPNum[1];

@@ -3,7 +3,7 @@
 // the pop-ups after each set, up the levels and back out.
 #include "support/page_test.h"
 
-#include "equations/balance_check.h"
+#include "equations/model/balance_check.h"
 #include "equations/eqn_quiz.h"
 #include "equations/eqn_quiz_entry.h"
 #include "equations/eqn_quiz_popups.h"
@@ -25,11 +25,11 @@ std::vector<int> solve(Equation e)
         for (int i = 1; i <= e.NumProducts; ++i)
             e.Products(i).Coefficient = c[size_t(e.NumReactants + i - 1)];
     };
-    equations::AtomTable t = equations::SetUpAtomTable(e);
+    equations::AtomTable t = equations::setUpAtomTable(e);
     for (;;) {
         set();
-        equations::CountAtoms(e, t);
-        if (equations::CheckQuizBalance(t, e).balanced)
+        equations::countAtoms(e, t);
+        if (equations::checkQuizBalance(t, e).balanced)
             return c;
         size_t i = 0;
         while (i < c.size() && c[i] == 9)
@@ -79,7 +79,7 @@ protected:
         const int set = q.SetNumber();
         for (int number = 1; number <= 5; ++number) {
             EXPECT_EQ(q.EquationNumber(), number);
-            EXPECT_EQ(q.PageEquation, equations::GetEquation(level, set, number));
+            EXPECT_EQ(q.PageEquation, equations::getEquation(level, set, number));
             balance(q);
             click(q.cmdContinue);
             settle();
@@ -153,7 +153,7 @@ TEST_F(EqnQuiz, ASetThroughTheChoicePopupUpToMedium)
     EXPECT_EQ(q.difficulty(), 2);
     EXPECT_EQ(q.NumberOfFilesDone(), 0);
     EXPECT_EQ(q.EquationNumber(), 1);
-    EXPECT_EQ(q.PageEquation, equations::GetEquation(2, q.SetNumber(), 1));
+    EXPECT_EQ(q.PageEquation, equations::getEquation(2, q.SetNumber(), 1));
     EXPECT_EQ(tickShown(q), 1);
     EXPECT_TRUE(q.cmdRNum[1].hasFocus());
     EXPECT_FALSE(q.cmdContinue.Visible());
@@ -223,7 +223,7 @@ TEST_F(EqnQuiz, EveryLevelToTheEndAndBackToTheMenu)
     EXPECT_TRUE(last->Timer1.isRunning());
     EXPECT_EQ(last->Timer1.Interval(), 80);
     for (int level = 1; level <= 3; ++level)
-        for (int set = 1; set <= equations::SetsInLevel(level); ++set)
+        for (int set = 1; set <= equations::setsInLevel(level); ++set)
             EXPECT_TRUE(q.setDone(level, set)) << level << "." << set;
 
     click(last->Command1);
@@ -258,7 +258,7 @@ TEST_F(EqnQuiz, AClickOnTheQuizPageContinuesAtTheSameLevelFromTheFirstEquation)
     EXPECT_EQ(activePopup(), nullptr);
     EXPECT_EQ(q.SetNumber(), 3);
     EXPECT_EQ(q.EquationNumber(), 1);
-    EXPECT_EQ(q.PageEquation, equations::GetEquation(1, 3, 1));
+    EXPECT_EQ(q.PageEquation, equations::getEquation(1, 3, 1));
     EXPECT_FALSE(q.cmdContinue.Visible());
 
     // Continue pressed from code while a pop-up stands does nothing.

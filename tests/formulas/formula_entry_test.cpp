@@ -5,7 +5,7 @@
 #include <QGuiApplication>
 
 #include "formulas/formula_entry.h"
-#include "formulas/formula_quiz_logic.h"
+#include "formulas/model/formula_quiz_logic.h"
 #include "formulas/formula_quiz_page.h"
 #include "support/page_test.h"
 
@@ -172,7 +172,7 @@ TEST_F(FormulaEntry, DigitsAreSmallerAndLowerThanTheLetters)
 TEST_F(FormulaEntry, EnterSubmitsOnceAndTheDisplayGivesTheBoxTheFocus)
 {
     type(txt(), "xy");
-    formulas::FormulaQuiz& quiz = formulas::FormulaQuizModule();
+    formulas::FormulaQuiz& quiz = formulas::formulaQuizModule();
     key(txt(), Qt::Key_Return);
     EXPECT_EQ(quiz.CluesThisTest, 1);
     EXPECT_EQ(txt().Text().toStdString(), "xy");

@@ -1,8 +1,8 @@
 // The writing-formulae quiz driven as a student does: from the main menu,
 // through the clue ladder, whole sets of five, the score page's choices and
 // the rise to the next level.
-#include "formulas/formula_model.h"
-#include "formulas/formula_quiz_logic.h"
+#include "formulas/model/formula_model.h"
+#include "formulas/model/formula_quiz_logic.h"
 #include "formulas/formula_quiz_page.h"
 #include "formulas/formula_quiz_score.h"
 #include "shell/help_box.h"
@@ -10,7 +10,7 @@
 #include "support/page_test.h"
 
 using namespace forms;
-using formulas::FormulaQuizModule;
+using formulas::formulaQuizModule;
 
 namespace {
 
@@ -35,7 +35,7 @@ protected:
         return page;
     }
 
-    static QString answer() { return QString::fromStdString(FormulaQuizModule().FormulaAnswer); }
+    static QString answer() { return QString::fromStdString(formulaQuizModule().FormulaAnswer); }
 
     // Types into the formula box, wherever the focus is meant to be, and
     // presses Enter.
@@ -63,8 +63,8 @@ protected:
         return double(hits) / (middle.width() * middle.height());
     }
 
-    static Colour cationColour() { return FormulaQuizModule().cation().Colour; }
-    static Colour anionColour() { return FormulaQuizModule().anion().Colour; }
+    static Colour cationColour() { return formulaQuizModule().cation().Colour; }
+    static Colour anionColour() { return formulaQuizModule().anion().Colour; }
 
     static frmFormulaQuizScore* scorePage()
     {
@@ -74,7 +74,7 @@ protected:
     // Answers the rest of the set right, `wrong` tries before the first.
     void finishSet(frmformulaQuiz& page, int wrong)
     {
-        formulas::FormulaQuiz& quiz = FormulaQuizModule();
+        formulas::FormulaQuiz& quiz = formulaQuizModule();
         while (quiz.countFormulaTests < formulas::FormulaeInSet) {
             for (; wrong > 0; --wrong)
                 submit(page, answer().toLower() + "x");
@@ -102,7 +102,7 @@ TEST_F(FormulaQuizPage, OpensFromTheMainMenuWithTheFirstQuestion)
     settle();
     ASSERT_EQ(currentName(), QStringLiteral("frmformulaQuiz"));
     auto& page = *static_cast<frmformulaQuiz*>(current());
-    const formulas::FormulaQuiz& quiz = FormulaQuizModule();
+    const formulas::FormulaQuiz& quiz = formulaQuizModule();
 
     EXPECT_EQ(page.Caption(), QStringLiteral("Writing Formula Quiz"));
     EXPECT_EQ(page.lblCation.Caption().toStdString(), quiz.Cations[quiz.CationIndex - 1].IonName);
@@ -112,7 +112,7 @@ TEST_F(FormulaQuizPage, OpensFromTheMainMenuWithTheFirstQuestion)
     // The name is one row: cation, blank, anion end to end.
     EXPECT_NEAR(page.lblSpace.Left(), page.lblCation.Left() + page.lblCation.Width(), 0.01);
     EXPECT_NEAR(page.lblAnion.Left(), page.lblSpace.Left() + page.lblSpace.Width(), 0.01);
-    EXPECT_TRUE(formulas::IsEasyType(quiz.FormulaType));
+    EXPECT_TRUE(formulas::isEasyType(quiz.FormulaType));
     EXPECT_EQ(page.Label5.Caption(), QStringLiteral("difficult"));
 
     // Only Submit stands in the shared place while the question is open.
@@ -151,7 +151,7 @@ TEST_F(FormulaQuizPage, WrongTriesClimbTheClueLadderAndARightOneShowsTheModel)
     submit(page, QStringLiteral("MgCl"));
     EXPECT_EQ(share(page, page.shpAnClue, cl), 0.0); // the single pieces give way to the model
     EXPECT_EQ(share(page, page.shpCatClue, mg), 0.0);
-    for (const formulas::ModelPiece& p : formulas::FormulaModelPieces(7))
+    for (const formulas::ModelPiece& p : formulas::formulaModelPieces(7))
         EXPECT_GT(share(page, page.shapes(QString::fromStdString(p.placeholder))[p.index], p.isCation ? mg : cl), 0.5);
     EXPECT_EQ(HelpBox(), nullptr);
 
@@ -170,7 +170,7 @@ TEST_F(FormulaQuizPage, WrongTriesClimbTheClueLadderAndARightOneShowsTheModel)
         settle();
         EXPECT_EQ(HelpBox(), nullptr);
     }
-    EXPECT_EQ(FormulaQuizModule().CluesThisTest, 5);
+    EXPECT_EQ(formulaQuizModule().CluesThisTest, 5);
 
     submit(page, QStringLiteral("MgCl2"));
     EXPECT_TRUE(page.lblPraise.Visible());
@@ -180,7 +180,7 @@ TEST_F(FormulaQuizPage, WrongTriesClimbTheClueLadderAndARightOneShowsTheModel)
     EXPECT_FALSE(page.tmrCursor.isRunning());
     EXPECT_TRUE(page.cmdContinue.Visible() && page.cmdContinue.Enabled() && page.cmdContinue.hasFocus());
     EXPECT_GT(share(page, page.shpD[0], mg), 0.5);
-    EXPECT_EQ(FormulaQuizModule().CluesFor5Tests, 5);
+    EXPECT_EQ(formulaQuizModule().CluesFor5Tests, 5);
 }
 
 TEST_F(FormulaQuizPage, LowerCaseIsWrong)
@@ -188,7 +188,7 @@ TEST_F(FormulaQuizPage, LowerCaseIsWrong)
     SetRandomSource(scripted({pick(5, 11), pick(1, 12), 0.2}));
     frmformulaQuiz& page = openQuiz();
     submit(page, QStringLiteral("mgcl2"));
-    EXPECT_EQ(FormulaQuizModule().CluesThisTest, 1);
+    EXPECT_EQ(formulaQuizModule().CluesThisTest, 1);
     EXPECT_GT(share(page, page.shpCatClue, cationColour()), 0.5);
     EXPECT_TRUE(page.cmdSubmitFormulaGuess.Visible());
 }
@@ -197,7 +197,7 @@ TEST_F(FormulaQuizPage, SetsOfFiveThroughTheScorePageUpToTheNextLevel)
 {
     SetRandomSource(steadyRandom(5));
     frmformulaQuiz& page = openQuiz();
-    formulas::FormulaQuiz& quiz = FormulaQuizModule();
+    formulas::FormulaQuiz& quiz = formulaQuizModule();
 
     // First set: three wrong tries in all.
     int previousCation = quiz.CationIndex, previousAnion = quiz.AnionIndex;
@@ -264,7 +264,7 @@ TEST_F(FormulaQuizPage, SetsOfFiveThroughTheScorePageUpToTheNextLevel)
     EXPECT_EQ(scorePage(), nullptr);
     EXPECT_EQ(quiz.CluesForLast5Tests, formulas::NoLastSet);
     EXPECT_EQ(quiz.countFormulaTests, 0);
-    EXPECT_TRUE(formulas::IsEasyType(quiz.FormulaType) || formulas::IsBracketType(quiz.FormulaType));
+    EXPECT_TRUE(formulas::isEasyType(quiz.FormulaType) || formulas::isBracketType(quiz.FormulaType));
 
     // Third set, then back to the main menu: both pages close.
     finishSet(page, 1);
@@ -295,4 +295,19 @@ TEST_F(FormulaQuizPage, TheScorePageNeverActsOnAQuizPageThatIsGone)
     settle();
     EXPECT_EQ(scorePage(), nullptr);
     EXPECT_EQ(current(), nullptr);
+}
+
+TEST_F(FormulaQuizPage, LeavingTheQuizClosesTheScorePageItOpened)
+{
+    SetRandomSource(steadyRandom(5));
+    frmformulaQuiz& page = openQuiz();
+    finishSet(page, 0);
+    click(page.cmd5Done);
+    settle();
+    QPointer<Form> score = scorePage();
+    ASSERT_FALSE(score.isNull());
+    page.Unload();
+    settle();
+    EXPECT_TRUE(score.isNull());
+    EXPECT_EQ(scorePage(), nullptr);
 }

@@ -5,7 +5,7 @@
 #include <random>
 
 #include "forms/host.h"
-#include "shell/answer_logic.h"
+#include "shell/model/answer_logic.h"
 #include "support/page_test.h"
 
 inline bool isPraise(const QString& s)

@@ -5,7 +5,7 @@
 #include "shell/page_design.h"
 #include "tutorials/atoms/atoms_chain.h"
 #include "shell/motion.h"
-#include "tutorials/atoms/atoms_glide.h"
+#include "tutorials/atoms/model/atoms_glide.h"
 
 using namespace forms;
 using namespace palette;

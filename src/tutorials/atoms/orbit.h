@@ -21,7 +21,7 @@
 #include <array>
 
 #include "forms/form.h"
-#include "tutorials/atoms/orbit_logic.h"
+#include "tutorials/atoms/model/orbit_logic.h"
 
 // The shared state (gCenterX, gCenterY, gRadius, gLRadius, gAngle,
 // gAngleStep), for pages and tests that read it.

@@ -4,7 +4,7 @@
 
 #include "support/page_test.h"
 #include "tutorials/atoms/orbit.h"
-#include "tutorials/atoms/orbit_logic.h"
+#include "tutorials/atoms/model/orbit_logic.h"
 
 using namespace forms;
 
