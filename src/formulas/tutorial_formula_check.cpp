@@ -1,6 +1,6 @@
 #include "formulas/tutorial_formula_check.h"
 
-#include "formulas/formula_diagnosis.h"
+#include "formulas/model/formula_diagnosis.h"
 #include "formulas/formula_entry.h"
 #include "shell/answer_boxes.h"
 #include "shell/help_box.h"
@@ -9,11 +9,11 @@ using namespace forms;
 
 namespace formulas {
 
-bool CheckTutorialFormula(Form& page, const QString& expected, const QString& cation, const QString& anion,
+bool checkTutorialFormula(Form& page, const QString& expected, const QString& cation, const QString& anion,
                           int formulaType)
 {
     TextBox& typed = page.textBox(QStringLiteral("txtFormulaGuess"));
-    const FormulaCheck check = CheckTutorialFormula(typed.Text().toStdString(), expected.toStdString(),
+    const FormulaCheck check = checkTutorialFormula(typed.Text().toStdString(), expected.toStdString(),
                                                     cation.toStdString(), anion.toStdString(), formulaType);
     if (!check.right) {
         // The focus goes back first: a help box opened before it would lose

@@ -15,7 +15,7 @@ namespace formulas {
 // Continue enabled and given the focus. Wrong: the focus back in the text
 // box, its text kept, and the clue for the formula typed in the help box.
 // Returns whether the formula was right.
-bool CheckTutorialFormula(forms::Form& page, const QString& expected, const QString& cation, const QString& anion,
+bool checkTutorialFormula(forms::Form& page, const QString& expected, const QString& cation, const QString& anion,
                           int formulaType);
 
 } // namespace formulas

@@ -19,5 +19,7 @@ Global1::Global1() : Form(QStringLiteral("Global1"))
     }
     ImageBalanceLast.setPicture(Picture::load(QStringLiteral(":/assets/shell/balance.svg")));
     ImageRainbowArrowDown.setPicture(Picture::load(QStringLiteral(":/assets/shell/rainbow_arrow_down.svg")));
-    styleButton(cmdReturnMainMenu, QStringLiteral("Click here to return to main menu"), palette::Orange, 14.25, 3975, 615);
+    // At 14.25 pt the caption is wider than the 3975 twip button and its
+    // second line is cut off; 12 pt keeps it on one line.
+    styleButton(cmdReturnMainMenu, QStringLiteral("Click here to return to main menu"), palette::Orange, 12, 3975, 615);
 }

@@ -35,9 +35,6 @@ inline constexpr Colour DarkBlue = 0xC00000;
 inline constexpr Colour DarkCyan = 0xC0C000;
 inline constexpr Colour DarkMagenta = 0xC000C0;
 inline constexpr Colour PaleRed = 0xC0C0FF;
-inline constexpr Colour PaleBlue = 0xFFC0C0;
-inline constexpr Colour PaleMagenta = 0xFFC0FF;
-inline constexpr Colour LightYellow = 0x80FFFF;
 // The navigation buttons: Continue green, the others dark red (bright red
 // on pages that ask for it).
 inline constexpr Colour ContinueGreen = DarkGreen;

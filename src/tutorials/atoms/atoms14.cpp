@@ -1,6 +1,6 @@
 #include "tutorials/atoms/atoms14.h"
 
-#include "chemtext/elements.h"
+#include "chemtext/model/elements.h"
 #include "chemtext/periodic_table.h"
 #include "forms/pages.h"
 #include "shell/page_design.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shell/answer_logic.h"
+#include "shell/model/answer_logic.h"
 
 namespace makeions {
 

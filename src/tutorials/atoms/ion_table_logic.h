@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "chemtext/elements.h"
+#include "chemtext/model/elements.h"
 
 namespace makeions {
 

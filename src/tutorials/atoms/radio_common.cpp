@@ -2,7 +2,7 @@
 
 #include "chemtext/gaps.h"
 #include "shell/motion.h"
-#include "tutorials/atoms/atoms_glide.h"
+#include "tutorials/atoms/model/atoms_glide.h"
 #include "tutorials/atoms/radio_chain.h"
 
 using namespace forms;

@@ -54,8 +54,8 @@ void frmBETut23::rightDigitTyped(const betut::Entry&)
 
 void frmBETut23::showHalvedHydrogenRow()
 {
-    const std::string hydrogen = equations::PadSymbol("H");
-    const int row = equations::FindRow(PageAtomTable, hydrogen);
+    const std::string hydrogen = equations::padSymbol("H");
+    const int row = equations::findRow(PageAtomTable, hydrogen);
     if (row == 0)
         return;
     const int right = betut::halvedRightCount(PageEquation, hydrogen, kH2);

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "chemtext/ions.h"
+#include "chemtext/model/ions.h"
 #include "shell/page_design.h"
 #include "shell/stepped_page.h"
 

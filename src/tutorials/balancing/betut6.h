@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "chemtext/ions.h"
+#include "chemtext/model/ions.h"
 #include "shell/stepped_page.h"
 
 class frmBETut6 : public SteppedPage {

@@ -3,7 +3,7 @@
 // the 2s before MgO and Mg found until 2Mg + O2 -> 2MgO is balanced.
 #pragma once
 
-#include "chemtext/ions.h"
+#include "chemtext/model/ions.h"
 #include "shell/page_design.h"
 #include "shell/stepped_page.h"
 #include "tutorials/balancing/betut_cells.h"

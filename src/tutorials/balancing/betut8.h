@@ -2,7 +2,7 @@
 // 2MgO read in words while its atoms and molecules are drawn.
 #pragma once
 
-#include "chemtext/ions.h"
+#include "chemtext/model/ions.h"
 #include "shell/page_design.h"
 #include "shell/stepped_page.h"
 

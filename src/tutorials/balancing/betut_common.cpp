@@ -1,6 +1,6 @@
 #include "tutorials/balancing/betut_common.h"
 
-#include "chemtext/lineup_logic.h"
+#include "chemtext/model/lineup_logic.h"
 #include "shell/layout.h"
 
 using namespace forms;

@@ -19,8 +19,8 @@ KeyVerdict judgeKey(const WorkedExample& example, const Entry& entry, int keyAsc
 
 void applyEntry(equations::Equation& equation, equations::AtomTable& table, const Entry& entry)
 {
-    equations::ChemicalAt(equation, entry.side, entry.index).Coefficient = entry.digit - '0';
-    equations::CountAtoms(equation, table);
+    equations::chemicalAt(equation, entry.side, entry.index).Coefficient = entry.digit - '0';
+    equations::countAtoms(equation, table);
 }
 
 equations::Equation afterEntries(const WorkedExample& example, int lastStep)
@@ -29,7 +29,7 @@ equations::Equation afterEntries(const WorkedExample& example, int lastStep)
     const int last = lastStep < 0 ? int(example.steps.size()) - 1 : lastStep;
     for (int s = 0; s <= last && s < int(example.steps.size()); ++s) {
         if (const auto& entry = example.steps[std::size_t(s)].entry)
-            equations::ChemicalAt(e, entry->side, entry->index).Coefficient = entry->digit - '0';
+            equations::chemicalAt(e, entry->side, entry->index).Coefficient = entry->digit - '0';
     }
     return e;
 }

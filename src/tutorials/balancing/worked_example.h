@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "equations/atom_table.h"
-#include "equations/equation.h"
+#include "equations/model/atom_table.h"
+#include "equations/model/equation.h"
 
 namespace betut {
 

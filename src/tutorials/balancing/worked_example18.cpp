@@ -10,7 +10,7 @@ namespace betut {
 const WorkedExample& workedExample18()
 {
     static const WorkedExample example{
-        .equation = equations::MakeEquation({"Na3PO4", "CaCl2"}, {"Ca3(PO4)2", "NaCl"}),
+        .equation = equations::makeEquation({"Na3PO4", "CaCl2"}, {"Ca3(PO4)2", "NaCl"}),
         .balanced = {2, 3, 1, 6},
         // Five table rows leave only lines 5 and 6 free.
         .places = {1530, 2610, 3450},

@@ -10,7 +10,7 @@ namespace betut {
 const WorkedExample& workedExample20()
 {
     static const WorkedExample example{
-        .equation = equations::MakeEquation({"Ca(OH)2", "HCl"}, {"CaCl2", "H2O"}),
+        .equation = equations::makeEquation({"Ca(OH)2", "HCl"}, {"CaCl2", "H2O"}),
         .balanced = {1, 2, 1, 2},
         .places = {1470, 2670, 3510},
         .steps = {

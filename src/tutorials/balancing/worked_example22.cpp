@@ -14,7 +14,7 @@ const WorkedExample& workedExample22()
         {true, {"Hydrogen is only in", "one compound per side.", "", "Reactants    Products", "C2H6          H2O", "", "", ""}},
     };
     static const WorkedExample example{
-        .equation = equations::MakeEquation({"C2H6", "O2"}, {"CO2", "H2O"}),
+        .equation = equations::makeEquation({"C2H6", "O2"}, {"CO2", "H2O"}),
         .balanced = {2, 7, 4, 6},
         .places = {1470, 2670, 3510},
         .loweredHomes = {{18, 4}, {19, 6}},

@@ -10,7 +10,7 @@ namespace betut {
 const WorkedExample& workedExample23()
 {
     static const WorkedExample example{
-        .equation = equations::MakeEquation({"Na", "H2O"}, {"NaOH", "H2"}),
+        .equation = equations::makeEquation({"Na", "H2O"}, {"NaOH", "H2"}),
         .balanced = {2, 2, 2, 1},
         .places = {1470, 2670, 3487},
         .loweredHomes = {{18, 3}},

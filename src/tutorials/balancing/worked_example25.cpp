@@ -10,7 +10,7 @@ namespace betut {
 const WorkedExample& workedExample25()
 {
     static const WorkedExample example{
-        .equation = equations::MakeEquation({"Al", "Br2"}, {"AlBr3"}),
+        .equation = equations::makeEquation({"Al", "Br2"}, {"AlBr3"}),
         .balanced = {2, 3, 2},
         // Lines 1 and 2 lie over the two table rows and stay empty.
         .places = {1747, 3187, 3427},

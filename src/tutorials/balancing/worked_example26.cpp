@@ -9,7 +9,7 @@ namespace betut {
 const WorkedExample& workedExample26()
 {
     static const WorkedExample example{
-        .equation = equations::MakeEquation({"Fe", "O2"}, {"Fe2O3"}),
+        .equation = equations::makeEquation({"Fe", "O2"}, {"Fe2O3"}),
         .balanced = {4, 3, 2},
         // Lines 1 and 2 lie over the two table rows and stay empty.
         .places = {1470, 2910, 3150},

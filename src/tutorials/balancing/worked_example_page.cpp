@@ -315,7 +315,7 @@ void WorkedExamplePage::coefficientKey(Side side, int index, int keyAscii)
     openEntry_ = nullptr;
     // The model first, then one drawing of it.
     betut::applyEntry(PageEquation, PageAtomTable, entry);
-    PageBalanced = equations::TableBalanced(PageAtomTable);
+    PageBalanced = equations::tableBalanced(PageAtomTable);
     const QString digit(QChar::fromLatin1(entry.digit));
     CommandButton& b = view.button(side, index);
     b.setCaption(digit);

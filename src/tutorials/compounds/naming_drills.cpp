@@ -1,6 +1,6 @@
 #include "tutorials/compounds/naming_drills.h"
 
-#include "shell/answer_logic.h"
+#include "shell/model/answer_logic.h"
 
 namespace naming {
 

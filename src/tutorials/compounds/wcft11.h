@@ -2,7 +2,7 @@
 // ammonium and sulfate, each drawn as its piece in turn.
 #pragma once
 
-#include "chemtext/ions.h"
+#include "chemtext/model/ions.h"
 #include "shell/page_design.h"
 #include "shell/stepped_page.h"
 

@@ -2,7 +2,7 @@
 // its charge and its notch are pointed out in turn.
 #pragma once
 
-#include "chemtext/ions.h"
+#include "chemtext/model/ions.h"
 #include "shell/page_design.h"
 #include "shell/stepped_page.h"
 

@@ -2,7 +2,7 @@
 // its two charges and its two points.
 #pragma once
 
-#include "chemtext/ions.h"
+#include "chemtext/model/ions.h"
 #include "shell/page_design.h"
 #include "shell/stepped_page.h"
 

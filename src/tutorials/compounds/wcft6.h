@@ -2,7 +2,7 @@
 // magnesium chloride, MgCl2; an arrow picks out the 2.
 #pragma once
 
-#include "chemtext/ions.h"
+#include "chemtext/model/ions.h"
 #include "shell/page_design.h"
 #include "shell/stepped_page.h"
 

@@ -3,7 +3,7 @@
 #include "forms/pages.h"
 #include "formulas/formula_entry.h"
 #include "shell/answer_boxes.h"
-#include "shell/answer_logic.h"
+#include "shell/model/answer_logic.h"
 #include "shell/help_box.h"
 #include "tutorials/compounds/wcft_common.h"
 

@@ -3,7 +3,7 @@
 // formula written out beneath them.
 #pragma once
 
-#include "chemtext/ions.h"
+#include "chemtext/model/ions.h"
 #include "shell/page_design.h"
 #include "shell/stepped_page.h"
 

@@ -5,7 +5,7 @@
 #include "formulas/formula_entry.h"
 #include "formulas/tutorial_formula_check.h"
 #include "shell/answer_boxes.h"
-#include "shell/answer_logic.h"
+#include "shell/model/answer_logic.h"
 #include "shell/help_box.h"
 #include "shell/page_design.h"
 #include "tutorials/compounds/wcft_chain.h"
@@ -141,7 +141,7 @@ WcftFormulaPage::WcftFormulaPage(const char* name, std::initializer_list<IonCode
 
 void WcftFormulaPage::cmdSubmitFormulaGuess_Click()
 {
-    formulas::CheckTutorialFormula(*this, QString::fromUtf8(question_.expected), QString::fromUtf8(question_.cation),
+    formulas::checkTutorialFormula(*this, QString::fromUtf8(question_.expected), QString::fromUtf8(question_.cation),
                                    QString::fromUtf8(question_.anion), question_.formulaType);
 }
 

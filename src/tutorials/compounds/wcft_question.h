@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <initializer_list>
 
-#include "chemtext/ions.h"
+#include "chemtext/model/ions.h"
 #include "shell/page_design.h"
 #include "shell/stepped_page.h"
 

@@ -6,7 +6,7 @@
 #include <QElapsedTimer>
 #include <cmath>
 
-#include "chemtext/elements.h"
+#include "chemtext/model/elements.h"
 #include "forms/pages.h"
 #include "shell/palette.h"
 #include "tutorials/atoms/atoms10.h"

@@ -136,7 +136,7 @@ TEST_F(WorkedExamplePages, EveryStepTakesOnlyRightDigitsAndAnswersAndEndsAllGree
                 EXPECT_EQ(digit.Caption(), QString(QChar::fromLatin1(e.digit)));
                 EXPECT_EQ(digit.ForeColor(), palette::Yellow);
                 EXPECT_NEAR(digit.Left() + digit.Width() / 2, b.Left() + b.Width() / 2, 1);
-                EXPECT_EQ(equations::ChemicalAt(p->PageEquation, e.side, e.index).Coefficient, e.digit - '0');
+                EXPECT_EQ(equations::chemicalAt(p->PageEquation, e.side, e.index).Coefficient, e.digit - '0');
                 EXPECT_EQ(p->StepCount, s + 1);
                 continue;
             }
@@ -157,7 +157,7 @@ TEST_F(WorkedExamplePages, EveryStepTakesOnlyRightDigitsAndAnswersAndEndsAllGree
                 // Every row ends green, and leaving stops every timer.
                 for (const TableRow& row : table(*p))
                     EXPECT_EQ(row.light, G);
-                EXPECT_EQ(int(table(*p).size()), equations::SetUpAtomTable(ex.equation).NumRows);
+                EXPECT_EQ(int(table(*p).size()), equations::setUpAtomTable(ex.equation).NumRows);
                 click(p->cmdContinue);
                 for (Control* c : p->controls())
                     if (auto* t = dynamic_cast<Timer*>(c))

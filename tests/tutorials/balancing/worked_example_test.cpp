@@ -5,8 +5,8 @@
 
 #include <numeric>
 
-#include "equations/atom_table.h"
-#include "equations/balance_check.h"
+#include "equations/model/atom_table.h"
+#include "equations/model/balance_check.h"
 #include "tutorials/balancing/worked_example.h"
 
 using namespace betut;
@@ -42,16 +42,16 @@ TEST(WorkedExamples, TheEntriesBalanceEveryElementInLowestTerms)
         const WorkedExample& ex = p.example();
         const equations::Equation done = afterEntries(ex);
         EXPECT_EQ(coefficients(done), ex.balanced) << p.number;
-        equations::AtomTable table = equations::SetUpAtomTable(done);
-        equations::CountAtoms(done, table);
-        EXPECT_TRUE(equations::TableBalanced(table)) << p.number;
-        EXPECT_TRUE(equations::CheckLowestTerms(done).ok) << p.number;
+        equations::AtomTable table = equations::setUpAtomTable(done);
+        equations::countAtoms(done, table);
+        EXPECT_TRUE(equations::tableBalanced(table)) << p.number;
+        EXPECT_TRUE(equations::checkLowestTerms(done).ok) << p.number;
         const std::vector<int> c = coefficients(done);
         EXPECT_EQ(std::accumulate(c.begin(), c.end(), 0, [](int g, int k) { return std::gcd(g, k); }), 1) << p.number;
         // Only the table's own start: before any entry nothing balances.
-        equations::AtomTable start = equations::SetUpAtomTable(ex.equation);
-        equations::CountAtoms(ex.equation, start);
-        EXPECT_FALSE(equations::TableBalanced(start)) << p.number;
+        equations::AtomTable start = equations::setUpAtomTable(ex.equation);
+        equations::countAtoms(ex.equation, start);
+        EXPECT_FALSE(equations::tableBalanced(start)) << p.number;
     }
 }
 
@@ -102,7 +102,7 @@ TEST(WorkedExamples, NoTextIsShownOverTheTable)
                 top[std::size_t(firstLabelOf(line) + k)] = ex.places.lineTop + (line - 1) * kRowPitch;
         for (auto [label, line] : ex.loweredHomes)
             top[std::size_t(label)] = ex.places.lineTop + (line - 1) * kRowPitch + 240;
-        const int rows = equations::SetUpAtomTable(ex.equation).NumRows;
+        const int rows = equations::setUpAtomTable(ex.equation).NumRows;
         bool tableUp = false;
         for (int s = 0; s < p.steps; ++s) {
             const Step& step = ex.steps[std::size_t(s)];
@@ -178,7 +178,7 @@ TEST(WorkedExamples, HalfAHydrogenMoleculeCountsOneAtom)
         e.Reactants(2).Coefficient = c.coefficients[1];
         e.Products(1).Coefficient = c.coefficients[2];
         e.Products(2).Coefficient = c.coefficients[3];
-        EXPECT_EQ(halvedRightCount(e, equations::PadSymbol("H"), 2), c.right);
-        EXPECT_EQ(halvedRightCount(e, equations::PadSymbol("O"), 2), c.coefficients[2]);
+        EXPECT_EQ(halvedRightCount(e, equations::padSymbol("H"), 2), c.right);
+        EXPECT_EQ(halvedRightCount(e, equations::padSymbol("O"), 2), c.coefficients[2]);
     }
 }

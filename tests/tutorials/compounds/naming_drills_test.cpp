@@ -3,7 +3,7 @@
 // of their box.
 #include <gtest/gtest.h>
 
-#include "shell/answer_logic.h"
+#include "shell/model/answer_logic.h"
 #include "tutorials/compounds/naming_drills.h"
 
 using namespace naming;
@@ -91,7 +91,7 @@ TEST(NamingDrills, TheAteDrillAsksFourNonMetalsInOrder)
 
 TEST(NamingDrills, TheWordBoxTakesTwelveLettersButAFullStopAtAnyLength)
 {
-    using shell::FilterLetterKey;
+    using shell::filterLetterKey;
     const std::string full(WordBoxLength, 'A');
     const std::string eleven(WordBoxLength - 1, 'A');
     struct { int key; const std::string* text; int result; } cases[] = {
@@ -100,7 +100,7 @@ TEST(NamingDrills, TheWordBoxTakesTwelveLettersButAFullStopAtAnyLength)
         {shell::KeyEnter, &full, shell::KeyEnter}, {'7', &eleven, 0}, {'-', &eleven, 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FilterLetterKey(c.key, WordBoxLength, *c.text), c.result)
+        EXPECT_EQ(shell::filterLetterKey(c.key, WordBoxLength, *c.text), c.result)
             << "key " << c.key << " after " << c.text->size() << " characters";
 }
 

@@ -5,8 +5,8 @@
 
 #include "forms/host.h"
 #include "forms/pages.h"
-#include "formulas/formula_clues.h"
-#include "formulas/formula_diagnosis.h"
+#include "formulas/model/formula_clues.h"
+#include "formulas/model/formula_diagnosis.h"
 #include "shell/help_box.h"
 #include "tutorials/compounds/wcft10.h"
 #include "tutorials/compounds/wcft13.h"
@@ -145,7 +145,7 @@ protected:
             answerFormula(p, wrong);
             ASSERT_NE(HelpBox(), nullptr) << wrong.toStdString();
             const formulas::FormulaClue clue =
-                formulas::DiagnoseFormula(wrong.toStdString(), f.cation, f.anion, f.type);
+                formulas::diagnoseFormula(wrong.toStdString(), f.cation, f.anion, f.type);
             EXPECT_EQ(HelpBox()->printedLines, linesOf(clue.lines)) << wrong.toStdString();
             EXPECT_EQ(p.txtFormulaGuess.Text(), wrong);
             EXPECT_TRUE(hasFocus(p.txtFormulaGuess));
@@ -155,7 +155,7 @@ protected:
             CloseHelpBox();
         }
         answerFormula(p, expected.toLower());
-        EXPECT_EQ(HelpBox()->printedLines, linesOf(formulas::ClueBox('b')));
+        EXPECT_EQ(HelpBox()->printedLines, linesOf(formulas::clueBox('b')));
         CloseHelpBox();
         answerFormula(p, expected);
         EXPECT_EQ(HelpBox(), nullptr);
