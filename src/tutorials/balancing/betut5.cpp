@@ -33,10 +33,10 @@ frmBETut5::frmBETut5()
 void frmBETut5::beforeFirstStep()
 {
     for (int i = 0; i < 2; ++i) {
-        ReactantH[i] = {"H", 0};
-        ReactantCl[i] = {"Cl", 0};
-        ProductH[i] = {"H", 2};
-        ProductCl[i] = {"Cl", 5};
+        ReactantH[i] = piece("H", 0);
+        ReactantCl[i] = piece("Cl", 0);
+        ProductH[i] = piece("H", 2);
+        ProductCl[i] = piece("Cl", 5);
     }
 }
 

@@ -87,10 +87,10 @@ frmBETut7::frmBETut7()
 
 void frmBETut7::beforeFirstStep()
 {
-    ReactantMg = {"Mg", 0};
-    ReactantO = {"O", 0};
-    ProductMg = {"Mg", 1};
-    ProductO = {"O", 2};
+    ReactantMg = piece("Mg", 0);
+    ReactantO = piece("O", 0);
+    ProductMg = piece("Mg", 1);
+    ProductO = piece("O", 2);
 }
 
 void frmBETut7::openCell(int index, const char* expected, const QStringList& clue)

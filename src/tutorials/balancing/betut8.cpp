@@ -60,10 +60,10 @@ frmBETut8::frmBETut8()
 
 void frmBETut8::beforeFirstStep()
 {
-    ReactantMg = {"Mg", 0};
-    ReactantO = {"O", 0};
-    ProductMg = {"Mg", 1};
-    ProductO = {"O", 2};
+    ReactantMg = piece("Mg", 0);
+    ReactantO = piece("O", 0);
+    ProductMg = piece("Mg", 1);
+    ProductO = piece("O", 2);
 }
 
 void frmBETut8::ShowStep()

@@ -29,6 +29,14 @@ Label& atomLetter(Label& letter, const QString& caption, double points)
     return letter;
 }
 
+chemtext::IonPiece piece(const char* code, int connector)
+{
+    chemtext::IonPiece p;
+    p.Code = code;
+    p.Connector = connector;
+    return p;
+}
+
 void PlaceLabelOnShape(const Shape& shape, Label& label)
 {
     label.setWidth(shape.Width());

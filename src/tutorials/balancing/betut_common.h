@@ -7,6 +7,7 @@
 #include <QString>
 #include <vector>
 
+#include "chemtext/ions.h"
 #include "forms/form.h"
 #include "shell/page_design.h"
 #include "shell/palette.h"
@@ -28,6 +29,10 @@ Label& atomLetter(Label& letter, const QString& caption, double points);
 // Puts the letter across the square's width, centred on its height, and
 // shows it.
 void PlaceLabelOnShape(const Shape& shape, Label& label);
+
+// A jigsaw piece to be drawn: its ion's code and where its Vs go (0 for a
+// lone atom); the drawing completes the rest.
+chemtext::IonPiece piece(const char* code, int connector);
 
 // A plus sign of two yellow lines, 3 wide, crossing at (x, y), hidden.
 void plusSign(forms::Line& vertical, forms::Line& horizontal, double x, double y, double half = 240);

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "shell/help_box.h"
+#include "shell/layout.h"
 #include "shell/stepped_page.h"
 #include "forms/pages.h"
 #include "support/page_test.h"
@@ -51,15 +52,25 @@ protected:
 
 // Pixels of exactly this colour inside a control's place on the page as
 // rendered, drawings included.
-inline int pixelsOf(forms::Form& page, const forms::Control& where, forms::Colour colour)
+inline int pixelsIn(forms::Form& page, const QRect& place, forms::Colour colour)
 {
     const QImage img = page.snapshot();
     const QRgb want = forms::toQColor(colour).rgb() & 0xFFFFFF;
-    const QRect r = where.pixelRect().intersected(img.rect());
+    const QRect r = place.intersected(img.rect());
     int n = 0;
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x)
             if ((img.pixel(x, y) & 0xFFFFFF) == want)
                 ++n;
     return n;
+}
+inline int pixelsOf(forms::Form& page, const forms::Control& where, forms::Colour colour)
+{
+    return pixelsIn(page, where.pixelRect(), colour);
+}
+// A place on the page given in design twips, as the page lays it out.
+inline QRect placeOn(forms::Form& page, double left, double top, double width, double height)
+{
+    const QPointF offset = pageOffsetTwips(page);
+    return QRect(int((left + offset.x()) / 15), int((top + offset.y()) / 15), int(width / 15), int(height / 15));
 }

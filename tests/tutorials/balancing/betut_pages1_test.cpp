@@ -242,6 +242,7 @@ TEST_F(BETutPages1, Page5DrawsTheMoleculesThenClearsThemForHydrogenChloride)
     EXPECT_FALSE(p.Label1[2].Visible());
     next(p);
     EXPECT_GT(pixelsOf(p, p.shpCl1[0], Green), 1000);
+    EXPECT_GT(pixelsIn(p, placeOn(p, 9570, 2970, 400, 1800), Green), 500);
     EXPECT_TRUE(p.Label1[3].Visible());
     next(p);
     EXPECT_EQ(p.ProductH[0].Connector, 2);
@@ -250,9 +251,7 @@ TEST_F(BETutPages1, Page5DrawsTheMoleculesThenClearsThemForHydrogenChloride)
     // The lone chlorine atoms are gone from the right; each H fits its Cl.
     EXPECT_GT(pixelsOf(p, p.shpCl2[1], Green), 1000);
     EXPECT_GT(pixelsOf(p, p.shpH2[1], White), 1000);
-    Shape rightOfChlorine(&p, QStringLiteral("probe"));
-    rightOfChlorine.Move(9570, 2970, 400, 1800);
-    EXPECT_EQ(pixelsOf(p, rightOfChlorine, Green), 0);
+    EXPECT_EQ(pixelsIn(p, placeOn(p, 9570, 2970, 400, 1800), Green), 0);
     EXPECT_TRUE(p.Label2[2].Visible());
     next(p);
     EXPECT_EQ(currentName(), following(5));

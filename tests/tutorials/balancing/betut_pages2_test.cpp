@@ -301,6 +301,10 @@ TEST_F(BETutPages2, Page7FindsTheTwosUntilTheEquationIsBalanced)
     EXPECT_EQ(p.shpRPT1.FillColor(), Green);
     next(p);
     ASSERT_EQ(p.StepCount, frmBETut7::kCongratulations);
+    // Every piece drawn stays through any repaint: the page keeps its drawing.
+    EXPECT_TRUE(p.AutoRedraw());
+    p.repaint();
+    EXPECT_GT(pixelsOf(p, p.shpMgR[0], Magenta), 100);
     EXPECT_FALSE(p.Label2[0].Visible());
     EXPECT_TRUE(p.Label2[6].Visible());
     ASSERT_TRUE(p.Timer1.isRunning());
@@ -328,15 +332,14 @@ TEST_F(BETutPages2, Page8ReadsTheBalancedEquationWhileTheAtomsAreDrawn)
     next(p);
     EXPECT_TRUE(p.Label2[12].Visible());
     EXPECT_GT(pixelsOf(p, p.shpMgR[1], Magenta), 300);
+    EXPECT_GT(pixelsIn(p, placeOn(p, 8300, 5430, 500, 975), Magenta), 300);
     const int beepsBefore = beeps;
     next(p);
     EXPECT_EQ(beeps, beepsBefore + 1);
     EXPECT_TRUE(p.Label2[17].Visible());
     EXPECT_EQ(p.Label2[16].Caption(), QStringLiteral("oxides "));
     // The lone magnesium atoms are cleared; the oxides are drawn.
-    Shape secondAtom(&p, QStringLiteral("probe"));
-    secondAtom.Move(8300, 5430, 500, 975);
-    EXPECT_EQ(pixelsOf(p, secondAtom, Magenta), 0);
+    EXPECT_EQ(pixelsIn(p, placeOn(p, 8300, 5430, 500, 975), Magenta), 0);
     EXPECT_GT(pixelsOf(p, p.shpOP[1], Red), 300);
     next(p);
     EXPECT_EQ(currentName(), following(8));

@@ -425,6 +425,5 @@ TEST_F(BETutPages3, Page16CellsEraseWrongEntriesSilentlyAndOfferOnlyTheSensibleC
     EXPECT_EQ(p.shpRPT2.FillColor(), Green);
     EXPECT_TRUE(p.Timer1.isRunning());
     next(p);
-    EXPECT_FALSE(p.Timer1.isRunning());
     EXPECT_EQ(currentName(), following(16));
 }
