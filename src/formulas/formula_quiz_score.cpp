@@ -47,7 +47,7 @@ frmFormulaQuizScore::frmFormulaQuizScore() : Form(QStringLiteral("frmFormulaQuiz
     setPopupGeometry(std::max(0.0, (screen.width() * kTwipsPerPixel - kWidth) / 2),
                      std::max(0.0, (screen.height() * kTwipsPerPixel - kHeight) / 2), kWidth, kHeight);
 
-    placeLabel(Label2, QString(), 20.25, 0xFFFFFF, 1080, 120, 5895, 2055);
+    placeLabel(Label2, QString(), 20.25, 0xFFFFFF, 1080, 240, 5895, 2055);
     Label2.setVisible(false);
     // The two captions of a perfect set are only places: the timer paints
     // their letters in changing colours there, which a label's own caption
