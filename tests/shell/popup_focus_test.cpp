@@ -12,6 +12,8 @@ struct LeaveThrough {
     const char* button; // NAME or NAME(i)
 };
 
+void PrintTo(const LeaveThrough& w, std::ostream* os) { *os << w.popup << "." << w.button; }
+
 class PopupFocus : public PageTest, public ::testing::WithParamInterface<LeaveThrough> {};
 
 CommandButton* buttonOf(Form& f, const QString& name)
