@@ -9,6 +9,9 @@
 //   --click NAME  click the button of that name (NAME(3) for an array element)
 //   --type TEXT   type into the control that has the focus
 //   --key enter   press Enter where the focus is
+//   --on page     act from here on on the page under any pop-up (a step
+//                 reached while a help box stands); --on popup goes back to
+//                 acting on the active pop-up when there is one
 // Pop-ups standing over the page are rendered with it.
 #include <QApplication>
 #include <QKeyEvent>
@@ -30,7 +33,7 @@ namespace {
 int usage()
 {
     std::fprintf(stderr, "usage: valtorin_snapshot PAGE [--size WxH] [--out FILE] [--steps N] [--ticks N] "
-                         "[--click NAME] [--type TEXT] [--key enter] ...\n");
+                         "[--click NAME] [--type TEXT] [--key enter] [--on page|popup] ...\n");
     return 2;
 }
 
@@ -55,7 +58,9 @@ int main(int argc, char** argv)
     for (int i = 2; i < argc; ++i) {
         QString a = QString::fromLocal8Bit(argv[i]);
         QString v = i + 1 < argc ? QString::fromLocal8Bit(argv[i + 1]) : QString();
-        if (a == "--steps" || a == "--ticks" || a == "--click" || a == "--type" || a == "--key") {
+        if (a == "--on" && v != "page" && v != "popup")
+            return usage();
+        if (a == "--steps" || a == "--ticks" || a == "--click" || a == "--type" || a == "--key" || a == "--on") {
             if (i + 1 >= argc) return usage();
             actions.append({a, v});
             ++i;
@@ -93,9 +98,11 @@ int main(int argc, char** argv)
     }
     Pages::show(page);
     settle();
-    // The form actions apply to: the active pop-up, or else the page now up.
-    auto target = []() -> Form* {
-        if (Form* p = Host::instance().activePopup())
+    // The form actions apply to: the active pop-up, or else the page now up
+    // (always the page after --on page).
+    bool onPage = false;
+    auto target = [&onPage]() -> Form* {
+        if (Form* p = Host::instance().activePopup(); p && !onPage)
             return p;
         return Host::instance().currentPage();
     };
@@ -110,7 +117,9 @@ int main(int argc, char** argv)
         return dynamic_cast<CommandButton*>(f->findControl(name));
     };
     for (const auto& [action, value] : actions) {
-        if (action == "--steps" || action == "--click") {
+        if (action == "--on") {
+            onPage = value == "page";
+        } else if (action == "--steps" || action == "--click") {
             const int times = action == "--steps" ? value.toInt() : 1;
             const QString name = action == "--steps" ? QStringLiteral("cmdContinue") : value;
             for (int s = 0; s < times; ++s) {
@@ -130,7 +139,7 @@ int main(int argc, char** argv)
                 settle();
             }
         } else if (action == "--type" || action == "--key") {
-            FocusableControl* f = Host::instance().focused();
+            FocusableControl* f = onPage && target() ? target()->ActiveControl() : Host::instance().focused();
             if (!f || !f->widget()) {
                 std::fprintf(stderr, "nothing has the focus to type into\n");
                 continue;

@@ -153,6 +153,12 @@ Colour RandomColour() { return chemtext::randomColour(ProgramRandom()); }
 
 void PaintRainbowCaption(Form& page, const Label& label)
 {
+    // The letters are painted over the last ones, so their place is cleared
+    // first (as an opaque label under them would be) or their antialiased
+    // edges build up from tick to tick.
+    const Colour back = label.transparent() ? page.BackColor() : label.BackColor();
+    page.Line(label.Left(), label.Top(), label.Left() + label.Width(), label.Top() + label.Height(), back,
+              BoxStyle::BF);
     useLabelFont(page, label);
     page.CurrentX = chemtext::paintStartX(label.Left(), label.Width(), page.TextWidth(label.Caption()));
     page.CurrentY = label.Top();

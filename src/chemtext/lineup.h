@@ -31,7 +31,8 @@ void PaintCaptionHighlight2(Form& page, const Label& label, const QString& word1
 void PaintCaptionHighlight3(Form& page, const Label& label, const QString& word1, const QString& word2,
                             const QString& word3, forms::Colour colour1, forms::Colour colour2,
                             forms::Colour colour3);
-// Prints the caption over the label with every letter in a random colour.
+// Clears the label's place and prints its caption there with every letter in
+// a random colour.
 void PaintRainbowCaption(Form& page, const Label& label);
 forms::Colour RandomColour();
 // Prints at the page's current point with digits lowered by a third of the

@@ -190,8 +190,5 @@ void frmEqnQuizEndOf3::Form_Load()
 
 void frmEqnQuizEndOf3::Timer1_Timer()
 {
-    // Clear the title's place first, so the letters' edges do not build up.
-    Line(Label1.Left(), Label1.Top(), Label1.Left() + Label1.Width(), Label1.Top() + Label1.Height(), kBack,
-         BoxStyle::BF);
     PaintRainbowCaption(*this, Label1);
 }

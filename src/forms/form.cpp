@@ -1,6 +1,7 @@
 #include "forms/form.h"
 
 #include <QHelpEvent>
+#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -121,7 +122,14 @@ void Form::deactivate()
 
 void Form::setCaption(const QString& c)
 {
+    const int strip = titleStripPx();
     caption_ = c;
+    if (titleStripPx() != strip) {
+        placePopup();
+        clientMoved();
+    }
+    else if (popup_)
+        update(QRect(0, 0, width(), strip));
     if (shown_ && !popup_ && Host::instance().currentPage() == this)
         Host::instance().setWindowTitle(c);
 }
@@ -134,8 +142,19 @@ void Form::setBackColor(Colour c)
 
 void Form::setPopup(bool p)
 {
+    const int strip = titleStripPx();
     popup_ = p;
     placePopup();
+    if (titleStripPx() != strip)
+        clientMoved();
+}
+
+void Form::clientMoved()
+{
+    for (Control* c : controls_)
+        if (c->isWindowed())
+            c->setTwipsGeometry(c->leftTwips(), c->topTwips(), c->widthTwips(), c->heightTwips());
+    update();
 }
 
 double Form::Left() const { return popup_ ? popLeft_ : 0; }
@@ -160,10 +179,15 @@ void Form::placePopup()
 {
     if (!popup_)
         return;
+    // The place and size are the client area's; a title strip stands above
+    // it, so what the pop-up shows stays where it was designed to be (kept
+    // on the window if the pop-up stands at its top).
+    const int strip = titleStripPx();
     QPoint at = Host::instance().mapScreenToHost(
         QPoint(int(std::lround(popLeft_ / kTwipsPerPixel)), int(std::lround(popTop_ / kTwipsPerPixel))));
+    at.ry() = std::max(0, at.y() - strip);
     setGeometry(QRect(at, QSize(int(std::lround(popWidth_ / kTwipsPerPixel)),
-                                int(std::lround(popHeight_ / kTwipsPerPixel)))));
+                                int(std::lround(popHeight_ / kTwipsPerPixel)) + strip)));
 }
 
 // ---- Controls ----------------------------------------------------------------
@@ -260,9 +284,12 @@ bool Form::focusNextPrevChild(bool next)
 void Form::paintEvent(QPaintEvent* e)
 {
     // Only the changed part of the page is painted: the background and the
-    // drawing layers inside it, and the controls that meet it.
-    const QRegion& region = e->region();
+    // drawing layers inside it, and the controls that meet it. Controls and
+    // drawings are placed in the client area, below a pop-up's title strip.
+    const QPoint origin = clientOrigin();
+    const QRegion region = e->region().translated(-origin).intersected(QRect(QPoint(0, 0), surfaceSizePx()));
     QPainter p(this);
+    p.translate(origin);
     const QColor back = toQColor(backColor_);
     // Rectangle by rectangle, each its own clip: plain fills and copies
     // instead of blending along the edges of the whole region.
@@ -275,8 +302,40 @@ void Form::paintEvent(QPaintEvent* e)
     for (Control* c : controls_)
         if (c->isLightweight() && c->Visible() && region.intersects(c->shownBounds()))
             c->paint(p);
-    if (popup_)
+    p.resetTransform();
+    if (popup_) {
+        if (titleStripPx() > 0)
+            paintTitleStrip(p);
         paintPopupFrame(p);
+    }
+}
+
+namespace {
+
+Font titleFont()
+{
+    Font f(QStringLiteral("Arial"), 9);
+    f.setBold(true);
+    return f;
+}
+
+} // namespace
+
+void Form::paintTitleStrip(QPainter& p)
+{
+    // In the look of a window's title: the caption in bold white on a blue
+    // that fades to the right.
+    const QRect strip(0, 0, width(), titleStripPx());
+    QLinearGradient shade(strip.topLeft(), strip.topRight());
+    shade.setColorAt(0, QColor(0, 0, 128));
+    shade.setColorAt(1, QColor(16, 132, 208));
+    p.fillRect(strip, shade);
+    const FontMetrics& fm = forms::fontMetrics(titleFont());
+    p.setFont(fm.font);
+    p.setPen(Qt::white);
+    const QRect text = strip.adjusted(6, 0, -6, 0);
+    p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
+               QFontMetrics(fm.font).elidedText(caption_, Qt::ElideRight, text.width()));
 }
 
 void Form::paintPopupFrame(QPainter& p)
@@ -292,6 +351,7 @@ void Form::paintPopupFrame(QPainter& p)
 
 Control* Form::lightweightAt(QPoint px) const
 {
+    px -= clientOrigin();
     for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
         if ((*it)->isLightweight() && (*it)->hitTest(px))
             return *it;
@@ -311,8 +371,9 @@ int buttonOf(QMouseEvent* e)
 
 void Form::mousePressEvent(QMouseEvent* e)
 {
-    QPoint px = e->position().toPoint();
-    mouseDownOn_ = lightweightAt(px);
+    const QPoint at = e->position().toPoint();
+    mouseDownOn_ = lightweightAt(at);
+    const QPoint px = at - clientOrigin();
     if (mouseDownOn_) {
         const double s = unitsPerPixel(scaleMode());
         mouseDownOn_->fireMouseDown(buttonOf(e), 0, (px.x() - mouseDownOn_->pixelRect().left()) * s,
@@ -343,7 +404,7 @@ bool Form::event(QEvent* e)
         auto* he = static_cast<QHelpEvent*>(e);
         for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
             Control* c = *it;
-            if (c->isLightweight() && c->Visible() && c->pixelRect().contains(he->pos()) &&
+            if (c->isLightweight() && c->Visible() && c->pixelRect().contains(he->pos() - clientOrigin()) &&
                 !c->ToolTipText().isEmpty()) {
                 QToolTip::showText(he->globalPos(), c->ToolTipText(), this);
                 return true;

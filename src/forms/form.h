@@ -66,6 +66,12 @@ public:
     void setHeight(double v);
     void setPopupGeometry(double left, double top, double width, double height);
     bool isShown() const { return shown_; }
+    // Where the client area starts inside the panel: below the title strip a
+    // pop-up with a caption shows its caption in, at the top otherwise.
+    // Places of controls and drawings are in client pixels.
+    QPoint clientOrigin() const { return QPoint(0, titleStripPx()); }
+    int titleStripPx() const { return popup_ && !caption_.isEmpty() ? kTitleStripPx : 0; }
+    static constexpr int kTitleStripPx = 20;
 
     // ---- Controls ----
     const std::vector<Control*>& controls() const { return controls_; }
@@ -111,7 +117,7 @@ public:
     void controlChanged(const QRect& px)
     {
         if (!px.isEmpty())
-            update(px);
+            update(px.translated(clientOrigin()));
     }
     void reorder(Control* c, bool toFront);
     // Internal: the host tells a pop-up it lost activation.
@@ -131,8 +137,8 @@ protected:
     bool event(QEvent*) override;
 
     Colour surfaceBackColor() const override { return backColor_; }
-    QSize surfaceSizePx() const override { return size(); }
-    void surfaceChanged(const QRect& px) override { update(px); }
+    QSize surfaceSizePx() const override { return size() - QSize(0, titleStripPx()); }
+    void surfaceChanged(const QRect& px) override { update(px.translated(clientOrigin())); }
 
 private:
     template <class T>
@@ -155,6 +161,10 @@ private:
     [[noreturn]] void missingControl(const QString& name) const;
     Control* lightweightAt(QPoint px) const;
     void paintPopupFrame(QPainter& p);
+    void paintTitleStrip(QPainter& p);
+    // The client area moved (a title strip came or went): windowed controls
+    // follow and everything repaints.
+    void clientMoved();
     void placePopup();
 
     QString name_;

@@ -113,11 +113,15 @@ FocusableControl* Host::focused() const
 
 void Host::returnFocusToPage()
 {
-    if (!current_ || current_->isUnloaded())
+    if (!current_ || current_->isUnloaded() || activePopup_)
         return;
     FocusableControl* c = current_->ActiveControl();
     if (c && c->canTakeFocus())
         c->widget()->setFocus(Qt::OtherFocusReason);
+    else
+        // Nothing on the page has the focus (it was shown while the pop-up
+        // was active): its first tab stop takes it, as on a page just shown.
+        current_->moveFocus(true);
 }
 
 void Host::activityIn(Form* form)

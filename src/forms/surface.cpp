@@ -181,7 +181,14 @@ void Surface::drawTextAt(QPainter& p, const FontMetrics& fm, QPointF baseline, c
     // measure), and lies whole pixels away from where they are drawn, so
     // they fall on the same subpixel positions.
     const int m = fm.font.pixelSize() / 8;
-    const QRect ink = fm.metrics.boundingRect(text).translated(baseline).toAlignedRect().adjusted(-m, -m, m, m);
+    static QHash<QPair<const FontMetrics*, QString>, QRectF> measured;
+    auto ext = measured.find(qMakePair(&fm, text));
+    if (ext == measured.end()) {
+        if (measured.size() >= 1024)
+            measured.clear();
+        ext = measured.insert(qMakePair(&fm, text), fm.metrics.boundingRect(text));
+    }
+    const QRect ink = ext->translated(baseline).toAlignedRect().adjusted(-m, -m, m, m);
     PrintedText key{&fm, text, p.pen().color().rgba(), baseline - QPointF(ink.topLeft()), ink.size()};
     auto& kept = printedTexts();
     auto it = kept.find(key);

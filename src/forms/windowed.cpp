@@ -358,7 +358,7 @@ private:
 void placeWidget(QWidget* w, const Control& c)
 {
     if (w)
-        w->setGeometry(c.pixelRect());
+        w->setGeometry(c.pixelRect().translated(c.form() ? c.form()->clientOrigin() : QPoint()));
 }
 
 } // namespace

@@ -32,7 +32,7 @@ frmFormulaQuizScore::frmFormulaQuizScore() : OwnedPopup(QStringLiteral("frmFormu
     // In the middle of the screen, over the quiz page.
     centrePopup(*this);
 
-    placeLabel(Label2, QString(), 20.25, palette::White, 1080, 120, 5895, 2055);
+    placeLabel(Label2, QString(), 20.25, palette::White, 1080, 240, 5895, 2055);
     Label2.setVisible(false);
     // The two captions of a perfect set are only places: the timer paints
     // their letters in changing colours there, which a label's own caption

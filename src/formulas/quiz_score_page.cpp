@@ -69,12 +69,8 @@ void QuizScorePage::Timer1_Timer() { paintRainbow(); }
 
 void QuizScorePage::paintRainbow()
 {
-    for (Label* l : {&lblColor, &lblColor2}) {
-        // Clear the place first, so the letters' edges do not build up from
-        // tick to tick.
-        Line(l->Left(), l->Top(), l->Left() + l->Width(), l->Top() + l->Height(), BackColor(), BoxStyle::BF);
+    for (Label* l : {&lblColor, &lblColor2})
         PaintRainbowCaption(*this, *l);
-    }
 }
 
 void QuizScorePage::Command1_Click(int index)

@@ -158,7 +158,7 @@ void ShowHelpBoxOver(const QString& l1, const QString& l2, const QString& l3, co
     frmYellowHelp& box = freshBox();
     // The box lies exactly over the shape's place on the page.
     const QRect r = shape.pixelRect();
-    QPoint screenAt = shape.form() ? shape.form()->mapToGlobal(r.topLeft()) : r.topLeft();
+    QPoint screenAt = shape.form() ? shape.form()->mapToGlobal(r.topLeft() + shape.form()->clientOrigin()) : r.topLeft();
     box.setPopupGeometry(screenAt.x() * kTwipsPerPixel, screenAt.y() * kTwipsPerPixel, shape.widthTwips(),
                          shape.heightTwips());
     box.setFontSize(fontSize);

@@ -67,10 +67,6 @@ void Welcome::Timer1_Timer()
     const int t = int(Int(kTiles * Rnd()));
     const int p = int(Int(Global1::kTileCount * Rnd()));
     Image1[t].setPicture(Global1::get().Picture1[p].picture());
-    // Clear the title's place first, as the opaque label under it did, so the
-    // letters' edges do not build up from tick to tick.
-    Line(Label2.Left(), Label2.Top(), Label2.Left() + Label2.Width(), Label2.Top() + Label2.Height(),
-         Label2.BackColor(), BoxStyle::BF);
     PaintRainbowCaption(*this, Label2);
 }
 

@@ -6,9 +6,14 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "forms/form.h"
 #include "forms/host.h"
 #include "forms/pages.h"
+
+// Parameterised tests over pages print the page's name, not its bytes.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
 
 class PageTest : public ::testing::Test {
 protected:
@@ -55,7 +60,7 @@ protected:
     // A click on a lightweight control (label, image) of a page.
     static void click(forms::Form& page, forms::Control& c)
     {
-        QTest::mouseClick(&page, Qt::LeftButton, {}, c.pixelRect().center());
+        QTest::mouseClick(&page, Qt::LeftButton, {}, c.pixelRect().center() + page.clientOrigin());
     }
     static void clickPage(forms::Form& page, QPoint px = QPoint(5, 5))
     {
