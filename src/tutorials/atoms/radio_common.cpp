@@ -148,14 +148,15 @@ AlphaDecayPage::AlphaDecayPage(const char* name)
     heavyNucleus(np, Image2, 1, 8, 4980, kPictureTop, kPictureSize);
     design::picture(ImageHelium, {"nuclei/2p2n.svg", 8700, kRowY - 600, 1200, 1200});
     arrowRight(Line1, 0, 3540, 4740, kRowY);
-    // The symbols are wider than the pictures above them.
+    // The symbols are wider than the pictures above them: room after the
+    // arrow for a three-digit mass number, and after the symbol for "Np".
     arrowRight(Line1, 3, 4560, 5400, kSymbolY);
     plus(Line1, 6, 8160, kRowY);
-    plus(Line1, 8, 8040, kSymbolY);
+    plus(Line1, 8, 9660, kSymbolY);
     design::text(Label6.add(0), {QString(), kSymbolTop, 1650, 1500, 1830});
-    design::text(Label7.add(0), {QString(), kSymbolTop, 6480, 1500, 1830});
+    design::text(Label7.add(0), {QString(), kSymbolTop, 6960, 1500, 1830});
     particleSymbol(ImageAlpha, LabelAlphaMass, LabelAlphaAtomic, Greek::Alpha, QStringLiteral("4"),
-                   QStringLiteral("2"), {9480, kSymbolTop + 180});
+                   QStringLiteral("2"), {10620, kSymbolTop + 180});
 }
 
 void AlphaDecayPage::showNewNucleus()
@@ -212,7 +213,8 @@ BetaDecayPage::BetaDecayPage(const char* name)
     design::text(LabelDecay, {"-decay", kBetaSymbolY - 660, 4560, 1500, 540, Alignment::Left, palette::Cyan, 20.25});
     design::picture(ImageBetaSmall, {"radio/beta.svg", 4140, kBetaSymbolY - 630, 420, 420});
     design::text(Label6.add(0), {QString(), kBetaSymbolTop, 1800, 1500, 1830});
-    design::text(Label7.add(0), {QString(), kBetaSymbolTop, 6720, 1500, 1830});
+    // Clear of "-decay" above the arrow before it.
+    design::text(Label7.add(0), {QString(), kBetaSymbolTop, 7020, 1500, 1830});
     particleSymbol(ImageBeta, LabelBetaMass, LabelBetaCharge, Greek::Beta, QStringLiteral("0"), QStringLiteral("-1"),
                    {11160, kBetaSymbolTop + 180});
 }
