@@ -29,7 +29,7 @@ frmRadio13::frmRadio13()
 
     // Beta stands before the sentence, which starts a letter's width in.
     design::text(Label3, {"-decay occurs when a neutron", 2040, 2400, 12270, {}, Alignment::Left});
-    radio::letter(ImageBeta.add(1), Greek::Beta).Move(1740, 2100, 600, 600);
+    radio::letter(ImageBeta.add(1), Greek::Beta).Move(1800, 2100, 600, 600);
     design::text(Label4, {"splits into a proton and an electron.", 2775, 1740, 12930, {}, Alignment::Left});
 
     design::picture(ImageNeutron.add(0), {"atoms/neutron.svg", 1740, kEquationTop, kParticle, kParticle});

@@ -11,6 +11,9 @@ namespace radio {
 
 namespace {
 const char* const kLetters[3] = {"radio/alpha.svg", "radio/beta.svg", "radio/gamma.svg"};
+// The empty part of each letter's square to the right of its stroke, as a
+// share of the square: beta is a narrow letter.
+constexpr double kRightBearing[3] = {0.07, 0.21, 0.07};
 } // namespace
 
 Image& letter(Image& image, Greek g)
@@ -30,8 +33,9 @@ void heading(Image& image, Label& label, Greek g, const QString& caption, double
     design::text(label, {caption, top, 0, 6000, 1650, Alignment::Left, palette::SentenceColour, 72, true});
     const double size = 1500;
     const double width = textWidthPx(label.font(), caption) * kTwipsPerPixel;
-    const double left = (15270 - size - width) / 2;
-    label.Move(left + size, top, width + 60, 1650);
+    const double letterWidth = size * (1 - kRightBearing[int(g)]);
+    const double left = (15270 - letterWidth - width) / 2;
+    label.Move(left + letterWidth, top, width + 60, 1650);
     design::picture(image, {kLetters[int(g)], left, top + 120, size, size, true});
 }
 

@@ -151,11 +151,13 @@ protected:
         EXPECT_NEAR(letter.Left() + letter.Width() / 2, g.center().x(), 15) << what;
     }
 
-    // A letter standing just before the first word of a left-aligned sentence.
+    // A letter standing just before the first word of a left-aligned
+    // sentence (its square may reach over the word's edge by the empty
+    // margin right of a narrow letter's stroke).
     static void expectBefore(const Image& letter, const Label& sentence)
     {
         EXPECT_TRUE(letter.Visible());
-        EXPECT_LE(letter.Left() + letter.Width(), sentence.Left() + 30);
+        EXPECT_LE(letter.Left() + letter.Width(), sentence.Left() + letter.Width() * 0.22);
         EXPECT_GE(letter.Left() + letter.Width(), sentence.Left() - 240);
         EXPECT_GE(letter.Top(), sentence.Top() - 30);
         EXPECT_LE(letter.Top() + letter.Height(), sentence.Top() + sentence.Height() + 30);
