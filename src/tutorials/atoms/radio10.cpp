@@ -24,8 +24,8 @@ frmRadio10::frmRadio10()
                             "Let's look at the Periodic Table to find out what it is."};
     for (int k = 0; k < 2; ++k)
         // Right of the helium nucleus, above the alpha particle's symbol.
-        radio::panel(ShapeClue, LabelClue, k, {QString::fromUtf8(clues[k]), 10200, k == 0 ? 1440 : 2880, 4470,
-                                               k == 0 ? 1320 : 1860});
+        radio::panel(ShapeClue, LabelClue, k, {QString::fromUtf8(clues[k]), 10200, k == 0 ? 1440.0 : 2880.0, 4470,
+                                               k == 0 ? 1320.0 : 1860.0});
 }
 
 void frmRadio10::ShowStep()
