@@ -60,9 +60,11 @@ frmRadio13::frmRadio13()
     radio::letterInGap(ImageBeta.add(2), Greek::Beta, Label9[1]);
     radio::particleSymbol(ImageSymbol, LabelMass, LabelCharge, Greek::Beta, QStringLiteral("0"), QStringLiteral("-1"),
                           {9600, kSymbolTop});
-    design::text(Label10, {"it has one negative charge", 8400 + kSymbolDrop, 600, 7200, {}, Alignment::Right, Yellow});
+    // The lower sentence keeps its place above the navigation buttons; its
+    // arrow climbs less to the lowered charge.
+    design::text(Label10, {"it has one negative charge", 8400, 600, 7200, {}, Alignment::Right, Yellow});
     design::text(Label11, {"it has almost no mass", 5700 + kSymbolDrop, 600, 7200, {}, Alignment::Right, Yellow});
-    design::arrow(Line1, 5, {7860, 8760 + kSymbolDrop, 8760, 8160 + kSymbolDrop});
+    design::arrow(Line1, 5, {7860, 8760, 8760, 8160 + kSymbolDrop});
     design::arrow(Line1, 8, {7860, 6060 + kSymbolDrop, 8760, 6720 + kSymbolDrop});
 
     TimerEquation.setInterval(300);
