@@ -1,5 +1,7 @@
 #include "chemtext/gaps.h"
 
+#include <algorithm>
+
 using namespace forms;
 
 QRectF GapInCaption(const Label& label, int n)
@@ -41,7 +43,8 @@ void PlacePictureInGap(Image& picture, const Label& label, int n)
     const QRectF gap = GapInCaption(label, n);
     if (gap.isEmpty())
         return;
-    // A letter stands a little inside the line, as the words beside it do.
-    const double size = gap.height() * 0.8;
-    picture.Move(gap.center().x() - size / 2, gap.top() + gap.height() * 0.12, size, size);
+    // A letter stands a little inside the line, as the words beside it do,
+    // and leaves a little room to the words either side of a narrow gap.
+    const double size = std::min(gap.height() * 0.8, gap.width() * 0.8);
+    picture.Move(gap.center().x() - size / 2, gap.top() + (gap.height() - size) * 0.6, size, size);
 }

@@ -23,7 +23,9 @@ frmRadio10::frmRadio10()
     const char* clues[2] = {"So what element is this new nucleus?",
                             "Let's look at the Periodic Table to find out what it is."};
     for (int k = 0; k < 2; ++k)
-        radio::panel(ShapeClue, LabelClue, k, {QString::fromUtf8(clues[k]), 10800, 1560 + k * 2160.0, 3870, 2040});
+        // Right of the helium nucleus, above the alpha particle's symbol.
+        radio::panel(ShapeClue, LabelClue, k, {QString::fromUtf8(clues[k]), 10200, k == 0 ? 1440.0 : 2880.0, 4470,
+                                               k == 0 ? 1320.0 : 1860.0});
 }
 
 void frmRadio10::ShowStep()

@@ -13,6 +13,9 @@ REGISTER_PAGE(frmRadio13);
 
 namespace {
 constexpr double kEquationTop = 3720, kParticle = 1200, kEquationY = kEquationTop + kParticle / 2;
+// The beta particle's symbol stands low enough that its mass number clears
+// the sentence line above it; the arrows to its numbers go with it.
+constexpr double kSymbolTop = 7020, kSymbolDrop = kSymbolTop - 6720;
 } // namespace
 
 frmRadio13::frmRadio13()
@@ -26,7 +29,7 @@ frmRadio13::frmRadio13()
 
     // Beta stands before the sentence, which starts a letter's width in.
     design::text(Label3, {"-decay occurs when a neutron", 2040, 2400, 12270, {}, Alignment::Left});
-    radio::letter(ImageBeta.add(1), Greek::Beta).Move(1740, 2100, 600, 600);
+    radio::letter(ImageBeta.add(1), Greek::Beta).Move(1800, 2100, 600, 600);
     design::text(Label4, {"splits into a proton and an electron.", 2775, 1740, 12930, {}, Alignment::Left});
 
     design::picture(ImageNeutron.add(0), {"atoms/neutron.svg", 1740, kEquationTop, kParticle, kParticle});
@@ -48,17 +51,21 @@ frmRadio13::frmRadio13()
     }
     LabelPanel[1].setHeight(1800);
     design::text(Label8, {"This releases energy from the nucleus.", 7440, 8040, 6390, 1200, Alignment::Center, White, 24});
+    // Made before the panels, it must lie over the one it is written on.
+    Label8.ZOrder(0);
 
     design::texts(Label9, {{"An electron formed in this way", 5400},
                            {" is called a     -particle,", 6135},
                            {" and its symbol is ", 6870, 600, 7800, {}, Alignment::Right}});
     radio::letterInGap(ImageBeta.add(2), Greek::Beta, Label9[1]);
     radio::particleSymbol(ImageSymbol, LabelMass, LabelCharge, Greek::Beta, QStringLiteral("0"), QStringLiteral("-1"),
-                          {9600, 6720});
+                          {9600, kSymbolTop});
+    // The lower sentence keeps its place above the navigation buttons; its
+    // arrow climbs less to the lowered charge.
     design::text(Label10, {"it has one negative charge", 8400, 600, 7200, {}, Alignment::Right, Yellow});
-    design::text(Label11, {"it has almost no mass", 5700, 600, 7200, {}, Alignment::Right, Yellow});
-    design::arrow(Line1, 5, {7860, 8760, 8760, 8160});
-    design::arrow(Line1, 8, {7860, 6060, 8760, 6720});
+    design::text(Label11, {"it has almost no mass", 5700 + kSymbolDrop, 600, 7200, {}, Alignment::Right, Yellow});
+    design::arrow(Line1, 5, {7860, 8760, 8760, 8160 + kSymbolDrop});
+    design::arrow(Line1, 8, {7860, 6060 + kSymbolDrop, 8760, 6720 + kSymbolDrop});
 
     TimerEquation.setInterval(300);
     TimerEquation.setEnabled(false);

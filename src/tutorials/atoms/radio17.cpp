@@ -23,13 +23,14 @@ frmRadio17::frmRadio17()
     radio::letter(ImageGreek.add(1), Greek::Gamma).Move(1740, 2100, 600, 600);
     radio::panel(ShapeClue, LabelClue, 1,
                  {QStringLiteral("Other types of electromagnetic waves include light, x-rays and microwaves. "), 1200,
-                  3000, 12870, 1200});
+                  2940, 12870, 1380});
     radio::panel(ShapeClue, LabelClue, 2,
                  {QStringLiteral("Gamma-rays are very high-energy electromagnetic waves."), 1200, 4440, 12870, 1200});
-    // Wide enough that neither letter's gap falls where the line breaks.
+    // As wide as lets both letters' gaps stand inside a line: a gap at a
+    // line's break would be dropped with the break.
     design::text(Label6, {"They are released from a nucleus after       -decay or    -decay, if the nucleus still has too "
                           "much energy to be stable.",
-                          6000, 1200, 12870, 2070});
+                          6000, 1560, 12150, 2070});
     radio::letterInGap(ImageGreek.add(2), Greek::Alpha, Label6, 0);
     radio::letterInGap(ImageGreek.add(3), Greek::Beta, Label6, 1);
 }

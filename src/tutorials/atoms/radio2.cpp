@@ -22,6 +22,13 @@ frmRadio2::frmRadio2()
     design::texts(Label1, {{"We have learnt that different isotopes of ", 1320, 600, 8880, {}, Alignment::Right, Cyan, 30, true},
                            {"an element have the same number of ", 2040, 600, 8880, {}, Alignment::Right, Cyan, 30, true}});
     design::text(Label2, {"but different numbers of", 3480, 2520, 6240, {}, Alignment::Right});
+    // Each line as wide as its words, so none wraps; the last line ends a
+    // blank before its word, as the first two end in one.
+    for (Label* l : {&Label1[0], &Label1[1], &Label2}) {
+        const double right = l == &Label2 ? 8760 - textWidthPx(l->font(), QStringLiteral(" ")) * kTwipsPerPixel : 9480;
+        const double width = textWidthPx(l->font(), l->Caption()) * kTwipsPerPixel + 15;
+        l->Move(right - width, l->Top(), width, l->Height());
+    }
     design::texts(Label3, {{"protons", 2040, 9480, 2400, {}, Alignment::Left, Red},
                            {"neutrons.", 3480, 8760, 2400, {}, Alignment::Left, Green}});
     design::buttons(Command1, {{"protons", 10275, 1440, 2415, 855, Yellow, 30, true},

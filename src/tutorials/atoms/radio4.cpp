@@ -34,13 +34,15 @@ frmRadio4::frmRadio4()
         frame.setBorderWidth(20);
     }
     design::text(Label1, {"Some isotopes are           .", 600, 960, 7215, {}, Alignment::Center, Cyan, 30, true});
-    design::picture(Image1.add(0), {"nuclei/6p6n.svg", 1500, 1560, 2100, 2100});
-    design::picture(Image1.add(1), {"nuclei/6p7n.svg", 5100, 1560, 2100, 2100});
-    design::text(Label6.add(0), {QString(), 3840, 2400, 1500, 1830});
-    design::text(Label7.add(0), {QString(), 3840, 6000, 1500, 1830});
-    design::text(Label2, {"Carbon-12 and carbon-13 are stable.", 5760, 1080, 6975, 1350});
+    // Pictures and symbols kept short, so that both sentences below them
+    // stay inside the frame.
+    design::picture(Image1.add(0), {"nuclei/6p6n.svg", 1650, 1380, 1800, 1800});
+    design::picture(Image1.add(1), {"nuclei/6p7n.svg", 5250, 1380, 1800, 1800});
+    design::text(Label6.add(0), {QString(), 3180, 2400, 1500, 1830});
+    design::text(Label7.add(0), {QString(), 3180, 6000, 1500, 1830});
+    design::text(Label2, {"Carbon-12 and carbon-13 are stable.", 4980, 1080, 6975, 1350});
     design::text(Label3, {"Their protons and neutrons are held together strongly and they do not want to change.",
-                          7110, 1080, 6975, 2100});
+                          6330, 1080, 6975, 2700});
 
     design::text(Label4, {"Some isotopes are", 600, 9000, 5775});
     design::text(Label5, {"radioactive.", 1335, 9000, 5775, {}, Alignment::Center, Yellow});

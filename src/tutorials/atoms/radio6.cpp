@@ -76,6 +76,9 @@ void frmRadio6::ShowStep()
         DecayTarget = 64 >> half;
         Label7.setCaption(QStringLiteral("after %1 years ~ 1/%2 remaining").arg(5 * (half + 1)).arg(2 << half));
         Label7.setVisible(true);
+        // Continue waits for the half-life's last decay: a quick second
+        // click would start the next one early.
+        cmdContinue.setEnabled(false);
         Timer1Decay.setEnabled(true);
         break;
     }
@@ -102,5 +105,8 @@ void frmRadio6::Timer1Decay_Timer()
     if (DecayCount > DecayTarget) {
         Timer1Decay.setEnabled(false);
         cmdContinue.setEnabled(true);
+        // Disabling Continue passed the keyboard on to "Skip this page";
+        // Enter steps on again, as before the half-life.
+        cmdContinue.SetFocus();
     }
 }

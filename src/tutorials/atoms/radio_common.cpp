@@ -11,6 +11,9 @@ namespace radio {
 
 namespace {
 const char* const kLetters[3] = {"radio/alpha.svg", "radio/beta.svg", "radio/gamma.svg"};
+// The empty part of each letter's square to the right of its stroke, as a
+// share of the square: beta is a narrow letter.
+constexpr double kRightBearing[3] = {0.07, 0.21, 0.07};
 } // namespace
 
 Image& letter(Image& image, Greek g)
@@ -30,8 +33,9 @@ void heading(Image& image, Label& label, Greek g, const QString& caption, double
     design::text(label, {caption, top, 0, 6000, 1650, Alignment::Left, palette::SentenceColour, 72, true});
     const double size = 1500;
     const double width = textWidthPx(label.font(), caption) * kTwipsPerPixel;
-    const double left = (15270 - size - width) / 2;
-    label.Move(left + size, top, width + 60, 1650);
+    const double letterWidth = size * (1 - kRightBearing[int(g)]);
+    const double left = (15270 - letterWidth - width) / 2;
+    label.Move(left + letterWidth, top, width + 60, 1650);
     design::picture(image, {kLetters[int(g)], left, top + 120, size, size, true});
 }
 
@@ -148,14 +152,15 @@ AlphaDecayPage::AlphaDecayPage(const char* name)
     heavyNucleus(np, Image2, 1, 8, 4980, kPictureTop, kPictureSize);
     design::picture(ImageHelium, {"nuclei/2p2n.svg", 8700, kRowY - 600, 1200, 1200});
     arrowRight(Line1, 0, 3540, 4740, kRowY);
-    // The symbols are wider than the pictures above them.
+    // The symbols are wider than the pictures above them: room after the
+    // arrow for a three-digit mass number, and after the symbol for "Np".
     arrowRight(Line1, 3, 4560, 5400, kSymbolY);
     plus(Line1, 6, 8160, kRowY);
-    plus(Line1, 8, 8040, kSymbolY);
+    plus(Line1, 8, 9660, kSymbolY);
     design::text(Label6.add(0), {QString(), kSymbolTop, 1650, 1500, 1830});
-    design::text(Label7.add(0), {QString(), kSymbolTop, 6480, 1500, 1830});
+    design::text(Label7.add(0), {QString(), kSymbolTop, 6960, 1500, 1830});
     particleSymbol(ImageAlpha, LabelAlphaMass, LabelAlphaAtomic, Greek::Alpha, QStringLiteral("4"),
-                   QStringLiteral("2"), {9480, kSymbolTop + 180});
+                   QStringLiteral("2"), {10620, kSymbolTop + 180});
 }
 
 void AlphaDecayPage::showNewNucleus()
@@ -212,7 +217,8 @@ BetaDecayPage::BetaDecayPage(const char* name)
     design::text(LabelDecay, {"-decay", kBetaSymbolY - 660, 4560, 1500, 540, Alignment::Left, palette::Cyan, 20.25});
     design::picture(ImageBetaSmall, {"radio/beta.svg", 4140, kBetaSymbolY - 630, 420, 420});
     design::text(Label6.add(0), {QString(), kBetaSymbolTop, 1800, 1500, 1830});
-    design::text(Label7.add(0), {QString(), kBetaSymbolTop, 6720, 1500, 1830});
+    // Clear of "-decay" above the arrow before it.
+    design::text(Label7.add(0), {QString(), kBetaSymbolTop, 7020, 1500, 1830});
     particleSymbol(ImageBeta, LabelBetaMass, LabelBetaCharge, Greek::Beta, QStringLiteral("0"), QStringLiteral("-1"),
                    {11160, kBetaSymbolTop + 180});
 }
