@@ -1,5 +1,6 @@
 // Leaving through a pop-up's button opens the next page with its first tab
 // stop focused, so Enter acts there at once, as on any page just shown.
+#include "formulas/formula_quiz_page.h"
 #include "support/page_test.h"
 
 using namespace forms;
@@ -30,10 +31,16 @@ TEST_P(PopupFocus, EnterActsOnTheNextPage)
 {
     const LeaveThrough& way = GetParam();
     RandomizeWith(3);
-    open(QString::fromUtf8(way.under));
+    Form& under = open(QString::fromUtf8(way.under));
     settle();
-    Form& popup = open(QString::fromUtf8(way.popup));
+    // The formula quiz hands its score page what each choice does; opened
+    // by name alone, the score page's choices only close it.
+    if (auto* quiz = dynamic_cast<frmformulaQuiz*>(&under))
+        quiz->cmd5Done_Click();
+    else
+        open(QString::fromUtf8(way.popup));
     settle();
+    Form& popup = *Pages::find(QString::fromUtf8(way.popup));
     ASSERT_EQ(Host::instance().activePopup(), &popup);
     click(*buttonOf(popup, QString::fromUtf8(way.button)));
     settle();

@@ -7,7 +7,7 @@
 #include <QString>
 #include <vector>
 
-#include "chemtext/ions.h"
+#include "chemtext/model/ions.h"
 #include "forms/form.h"
 #include "shell/page_design.h"
 #include "shell/palette.h"

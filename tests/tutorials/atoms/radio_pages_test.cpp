@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 
-#include "chemtext/elements.h"
+#include "chemtext/model/elements.h"
 #include "chemtext/gaps.h"
 #include "forms/basic.h"
 #include "forms/pages.h"
