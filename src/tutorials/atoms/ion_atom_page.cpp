@@ -1,5 +1,8 @@
 #include "tutorials/atoms/ion_atom_page.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "chemtext/lineup.h"
 #include "shell/answer_boxes.h"
 #include "shell/help_box.h"
@@ -20,7 +23,8 @@ constexpr Colour kRuleBoxFill = 0xFFC0C0;
 constexpr double kRowPicture = 375;
 constexpr double kRowPitch = 480;
 constexpr double kRowLeft = 7300;
-constexpr double kRowTop = 6900;
+constexpr double kRowTop = 7500;
+constexpr double kRuleTop = 5600;
 
 } // namespace
 
@@ -104,7 +108,7 @@ void IonAtomPage::designTexts(double sentenceTop, bool withLabel2, bool threeLin
         design::text(Label3.add(i), {QString(), sentenceTop + line * 735, 600 + (i - first) * each, each, 735,
                                      Alignment::Center, colours[i]});
     }
-    design::text(Label4, {QString(), 3300, kRowLeft, 7370, 1470, Alignment::Center, kQuestionGreen});
+    design::text(Label4, {QString(), 3300, kRowLeft, 7370, 2205, Alignment::Center, kQuestionGreen});
     design::text(Label5, {QString(), 4850, kRowLeft, 7370, 1470});
 }
 
@@ -172,12 +176,24 @@ void IonAtomPage::designSymbol(const QString& symbol, const QString& charge, Col
     c.setVisible(false);
 }
 
-void IonAtomPage::designRuleBox(const QStringList& lines)
+void IonAtomPage::designRuleBox(const QStringList& lines, const std::vector<int>& stacked)
 {
-    styleClueBox(ShapeClue.add(0), kRowLeft, 4850, 7370, 1950);
-    for (int i = 0; i < lines.size(); ++i)
-        design::text(LabelClue.add(i), {lines[i], 4950 + i * 1020.0, kRowLeft + 150, 7070, 1000, Alignment::Center,
-                                        palette::DarkBlue, 20.25});
+    // The lines stand one under the other, each as tall as its wrapped
+    // caption; the box holds them.
+    const double width = 7070;
+    double top = kRuleTop + 100;
+    for (int i = 0; i < lines.size(); ++i) {
+        Label& l = LabelClue.add(i);
+        const Font f = palette::times(20.25);
+        const int rows = std::max(1, int(std::ceil(textWidthPx(f, lines[i]) * kTwipsPerPixel / (width - 150))));
+        const double height = rows * textHeightPx(f, lines[i]) * kTwipsPerPixel;
+        design::text(l, {lines[i], top, kRowLeft + 150, width, height, Alignment::Center, palette::DarkBlue, 20.25});
+        if (std::find(stacked.begin(), stacked.end(), i) != stacked.end())
+            top += height + 60;
+    }
+    styleClueBox(ShapeClue.add(0), kRowLeft, kRuleTop, 7370, top - kRuleTop + 40);
+    // The box was made after its lines: it goes behind them.
+    ShapeClue[0].ZOrder(1);
 }
 
 void IonAtomPage::designOutline(const Outline& o, int lineWidth, Image& pinkShell, int pinkWidth)

@@ -152,8 +152,10 @@ protected:
     // The ion's symbol and its raised charge.
     void designSymbol(const QString& symbol, const QString& charge, forms::Colour colour, double chargePoints,
                       double left, double top);
-    // The naming-rule box with its lines.
-    void designRuleBox(const QStringList& lines);
+    // The naming-rule box with its lines; the lines listed in `stacked`
+    // stand one under the other in that order, the others where the page
+    // puts them.
+    void designRuleBox(const QStringList& lines, const std::vector<int>& stacked);
     // Lines that close the outline, and the pink ring round the new outer
     // shell.
     void designOutline(const Outline& outline, int lineWidth, forms::Image& pinkShell, int pinkWidth);

@@ -20,13 +20,14 @@ frmMakeIon10::frmMakeIon10()
     designAnswers({QStringLiteral("give its outer 7 electrons away"), QStringLiteral("receive one extra electron")},
                   24, true);
     designRows(17, 18, {17, 18, 17});
-    designSymbol(QStringLiteral("Cl"), QStringLiteral("-"), palette::Green, 72, 12500, 7400);
+    designSymbol(QStringLiteral("Cl"), QStringLiteral("-"), palette::Green, 72, 12400, 7500);
     // The outline's inner arc stays 2 pixels inside the 2nd ring.
     designOutline({&imgShell2, 2 * kTwipsPerPixel, &imgShell3[0], 0, 0.7853982, &imgShell3[0], &imgShell2}, 4,
                   imgShell3[0], 3);
     designMarkers();
     designRuleBox({QStringLiteral("When atoms form NEGATIVE ions, we change the ending of the element name to ~IDE."),
-                   QStringLiteral("Chlorine atoms form chloride ions Cl-")});
+                   QStringLiteral("Chlorine atoms form chloride ions Cl-")},
+                  {0, 1});
 
     number(2, 2, magicNumbersClue(), [this] {
         for (Image& e : imgElectron1)

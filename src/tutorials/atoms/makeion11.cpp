@@ -25,7 +25,7 @@ frmMakeIon11::frmMakeIon11()
                                    1353.1, 1353.1});
     designAnswers({QStringLiteral("give 1 electron away"), QStringLiteral("give 2 electrons away")}, 24, true);
     designRows(20, 18, {20, 18, 18});
-    designSymbol(QStringLiteral("Ca"), QStringLiteral("2+"), palette::Green, 48, 12300, 7400);
+    designSymbol(QStringLiteral("Ca"), QStringLiteral("2+"), palette::Green, 48, 12400, 7500);
     designOutline({&imgShell4, 0, &imgShell3[0], 0, 1.5707964, &imgShell4, &imgShell3[0]}, 4, imgShell3[0], 3);
     // A thin line across the ring between the 3rd and 4th shells at 45
     // degrees, shown and hidden with the outline.

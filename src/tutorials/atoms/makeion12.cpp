@@ -32,7 +32,7 @@ frmMakeIon12::frmMakeIon12()
     txtNumberGuess.Move(Shape1.Left(), Shape1.Top());
     cmdSubmit.Move(Shape2.Left(), Shape2.Top());
     designRows(17, 18, {8, 10, 8});
-    designSymbol(QStringLiteral("O"), QStringLiteral("2-"), palette::Green, 48, 12300, 7000);
+    designSymbol(QStringLiteral("O"), QStringLiteral("2-"), palette::Green, 48, 12400, 7500);
     designOutline({&imgShell2, 0, &imgShell1, 0, 4.712389, nullptr, nullptr}, 3, imgShell2, 3);
     // Three black strokes hide the 2nd ring's lower right quarter, the part
     // the outline leaves out.
@@ -52,7 +52,8 @@ frmMakeIon12::frmMakeIon12()
     Image1.ZOrder(0);
     designRuleBox({QStringLiteral("Remember, when atoms form NEGATIVE ions, we change the ending of the element "
                                   "name to ~IDE."),
-                   QStringLiteral("Oxygen atoms form oxide ions.")});
+                   QStringLiteral("Oxygen atoms form oxide ions.")},
+                  {0, 1});
 
     buttons(kDoStep, 1,
             clue({"", "It would be very", "difficult for", "oxygen to give", "away as many as", "6 electrons.", "",

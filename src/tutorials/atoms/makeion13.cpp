@@ -31,7 +31,7 @@ frmMakeIon13::frmMakeIon13()
     txtNumberGuess.Move(Shape1.Left(), Shape1.Top());
     cmdSubmit.Move(Shape2.Left(), Shape2.Top());
     designRows(17, 18, {13, 10, 10});
-    designSymbol(QStringLiteral("Al"), QStringLiteral("3+"), palette::Green, 48, 12300, 7400);
+    designSymbol(QStringLiteral("Al"), QStringLiteral("3+"), palette::Green, 48, 12400, 7500);
     designOutline({&imgShell2, 0, &imgShell3[0], 2.3561945, 6.2831855, nullptr, nullptr}, 3, imgShell2, 3);
     // Thin lines across the ring between the 2nd and 3rd shells, either
     // side of the middle electron.

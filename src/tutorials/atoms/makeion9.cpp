@@ -17,7 +17,7 @@ frmMakeIon9::frmMakeIon9()
     designAtom({3900, 6000}, 3, "11p12n.svg");
     designAnswers({}, 0, false);
     designRows(11, 10, {11, 10, 10}, true);
-    designSymbol(QStringLiteral("Na"), QStringLiteral("+"), palette::Yellow, 72, 12700, 6700);
+    designSymbol(QStringLiteral("Na"), QStringLiteral("+"), palette::Yellow, 72, 12700, 7450);
     designOutline({&imgShell2, 0, &imgShell3[0], 0.7853982, 6.2831855, &imgShell3[0], &imgShell2}, 4, imgShell2, 4);
     designMarkers();
 
@@ -38,17 +38,15 @@ frmMakeIon9::frmMakeIon9()
     designRuleBox({QStringLiteral("+"),
                    QStringLiteral("When atoms form positive ions, the name of the ion is the same as the name of "
                                   "the element."),
-                   QStringLiteral("Sodium atoms form sodium ions : Na")});
-    // The rule on top, the example under it with its charge raised just
-    // after "Na".
-    Label& rule = LabelClue[1];
-    rule.Move(rule.Left(), 4900, rule.Width(), 1200);
+                   QStringLiteral("Sodium atoms form sodium ions : Na")},
+                  {1, 2});
+    // The example's charge raised just after "Na".
     Label& example = LabelClue[2];
     const double w = textWidthPx(example.font(), example.Caption()) * kTwipsPerPixel;
     example.setAlignment(Alignment::Left);
-    example.Move(ShapeClue[0].Left() + (ShapeClue[0].Width() - w) / 2, 6150, w, 500);
+    example.Move(ShapeClue[0].Left() + (ShapeClue[0].Width() - w) / 2, example.Top(), w, example.Height());
     LabelClue[0].setAlignment(Alignment::Left);
-    LabelClue[0].Move(example.Left() + w, 6030, 400, 500);
+    LabelClue[0].Move(example.Left() + w, example.Top() - 120, 400, 500);
 
     number(2, 2, magicNumbersClue(24), [this] {
         for (Image& e : imgElectron1)
