@@ -233,17 +233,15 @@ void IonAtomPage::finishDesign()
         setScaleMode(ScaleMode::Pixels);
 }
 
-void IonAtomPage::Form_Load()
+void IonAtomPage::beforeFirstStep()
 {
-    LayOutPage(*this);
     protons_ = RowTicker(counts_.protons);
     electrons_ = RowTicker(counts_.electrons);
     pairs_ = RowTicker(counts_.pairs);
     ElectronHomeLeft = 0;
+    // The answer buttons start as yes and no, hidden as their prototypes are.
     if (prototypes_)
         dressYesNo();
-    StepCount = 0;
-    ShowStep();
 }
 
 // ---- Questions ----

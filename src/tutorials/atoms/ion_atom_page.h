@@ -124,7 +124,6 @@ public:
     // right edge (chlorine, oxygen).
     double ElectronHomeLeft = 0;
 
-    void Form_Load() override;
     virtual void cmdSubmit_Click();
     virtual void CmdAnswer_Click(int index);
     void tmrMove_Timer();
@@ -135,6 +134,9 @@ public:
     const QuestionBook& questions() const { return questions_.book(); }
 
 protected:
+    // The counters start at 0 on every load.
+    void beforeFirstStep() override;
+
     // ---- Design, in the constructor ----
     // The heading, the sentence lines and the question label at the page's
     // standard places; captions of the sentence come with the steps.
@@ -195,7 +197,6 @@ protected:
     void showSymbol();
     void showPink();
 
-    forms::Label& heading() { return Label1; }
     Outline outline_;
     std::vector<forms::Line*> outlineLines_;
 

@@ -165,8 +165,7 @@ TEST_F(MakeIonAtoms, SodiumGivesItsElectronAwayAndBecomesNaPlus)
     EXPECT_DOUBLE_EQ(p.LabelClue[0].Left(), p.LabelClue[2].Left() + p.LabelClue[2].Width());
     next(p);
     EXPECT_FALSE(p.ShapeClue[0].Visible());
-    next(p);
-    EXPECT_EQ(currentName(), after(p));
+    expectLastStepLeadsOn(p);
 }
 
 TEST_F(MakeIonAtoms, ChlorineReceivesAnElectronAndBecomesChloride)
@@ -245,8 +244,7 @@ TEST_F(MakeIonAtoms, ChlorineReceivesAnElectronAndBecomesChloride)
     EXPECT_TRUE(p.LabelClue[1].Visible());
     next(p);
     EXPECT_FALSE(p.ShapeClue[0].Visible());
-    next(p);
-    EXPECT_EQ(currentName(), after(p));
+    expectLastStepLeadsOn(p);
 }
 
 TEST_F(MakeIonAtoms, TheSymbolStepFinishesRowsStillRunning)
@@ -324,8 +322,7 @@ TEST_F(MakeIonAtoms, CalciumGivesTwoElectronsAwayAndBecomesCa2Plus)
     EXPECT_EQ(p.Label6[1].Caption(), QStringLiteral("2+"));
     EXPECT_EQ(p.Label6[1].FontSize(), 48);
     EXPECT_EQ(visibleCount(p.imgRowProton), 0);
-    next(p);
-    EXPECT_EQ(currentName(), after(p));
+    expectLastStepLeadsOn(p);
 }
 
 TEST_F(MakeIonAtoms, OxygenAndAluminiumShowTheirOwnCountsOfTheirRows)

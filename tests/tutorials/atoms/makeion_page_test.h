@@ -54,6 +54,13 @@ protected:
     {
         return forms::Pages::isRegistered(p.nextPage()) ? p.nextPage() : QStringLiteral("MainMenu");
     }
+    // Continue on the last step: the page moves on to its next page.
+    static void expectLastStepLeadsOn(SteppedPage& p)
+    {
+        const QString want = after(p);
+        next(p);
+        EXPECT_EQ(currentName(), want);
+    }
     static int visibleCount(const forms::ControlArray<forms::Image>& a)
     {
         int n = 0;

@@ -55,8 +55,7 @@ TEST_F(MakeIonSpecial, HydrogenLosesItsOnlyElectron)
     next(p); // 6
     EXPECT_TRUE(p.Label5.Visible());
     EXPECT_EQ(p.Label6[0].Caption() + p.Label6[1].Caption(), QStringLiteral("H+"));
-    next(p);
-    EXPECT_EQ(currentName(), after(p));
+    expectLastStepLeadsOn(p);
 }
 
 TEST_F(MakeIonSpecial, CarbonAndSiliconNeedBothWrongAnswersTried)
@@ -95,6 +94,5 @@ TEST_F(MakeIonSpecial, CarbonAndSiliconNeedBothWrongAnswersTried)
     EXPECT_FALSE(p.CmdAnswer[0].Visible());
     next(p);
     EXPECT_TRUE(p.Label5.Visible());
-    next(p);
-    EXPECT_EQ(currentName(), after(p));
+    expectLastStepLeadsOn(p);
 }

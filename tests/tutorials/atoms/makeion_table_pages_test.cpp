@@ -149,8 +149,7 @@ TEST_F(MakeIonTables, EachFamilyPageLightsItsFamilyAndShowsItsFacts)
         EXPECT_EQ(lit(p), expected);
         for (int z = 57; z <= 71; ++z)
             EXPECT_FALSE(lit(p).count(z) || lit(p).count(z + 32));
-        next(p);
-        EXPECT_EQ(currentName(), after(p));
+        expectLastStepLeadsOn(p);
         Pages::unloadAll();
         settle();
     }

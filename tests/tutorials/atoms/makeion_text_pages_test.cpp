@@ -251,8 +251,7 @@ TEST_F(MakeIonText, NeonAndArgonFillTheirShellsByQuestions)
         next(p);
         EXPECT_TRUE(p.Shape1.Visible());
         EXPECT_TRUE(p.Label5.Visible());
-        next(p);
-        EXPECT_EQ(currentName(), after(p));
+        expectLastStepLeadsOn(p);
         Pages::unloadAll();
         settle();
     }
@@ -270,8 +269,7 @@ TEST_F(MakeIonText, TheNobleGasesFillTheEmptyLine)
     EXPECT_EQ(p.Label1.layoutLines().value(1), QString());
     EXPECT_TRUE(p.Label3.Visible());
     EXPECT_EQ(p.Label3.Caption(), QStringLiteral("Noble Gases"));
-    next(p);
-    EXPECT_EQ(currentName(), after(p));
+    expectLastStepLeadsOn(p);
 }
 
 TEST_F(MakeIonText, TheShortPagesShowTheirLinesThenMoveOn)
@@ -279,16 +277,14 @@ TEST_F(MakeIonText, TheShortPagesShowTheirLinesThenMoveOn)
     auto& p8 = open<frmMakeIon8>(QStringLiteral("frmMakeIon8"));
     EXPECT_TRUE(p8.Label3.Visible());
     EXPECT_TRUE(p8.Label1.Caption().startsWith('"'));
-    next(p8);
-    EXPECT_EQ(currentName(), after(p8));
+    expectLastStepLeadsOn(p8);
     Pages::unloadAll();
     settle();
 
     auto& p20 = open<frmMakeIon14>(QStringLiteral("frmMakeIon14"));
     expectLinedUp({&p20.Label1, &p20.Label2, &p20.Label3});
     EXPECT_TRUE(p20.Label2.Visible());
-    next(p20);
-    EXPECT_EQ(currentName(), after(p20));
+    expectLastStepLeadsOn(p20);
     Pages::unloadAll();
     settle();
 
@@ -299,8 +295,7 @@ TEST_F(MakeIonText, TheShortPagesShowTheirLinesThenMoveOn)
     next(p25);
     expectLinedUp({&p25.Label3[1], &p25.Label3[2]});
     EXPECT_TRUE(p25.Label3[3].Visible());
-    next(p25);
-    EXPECT_EQ(currentName(), after(p25));
+    expectLastStepLeadsOn(p25);
     Pages::unloadAll();
     settle();
 
