@@ -16,6 +16,8 @@ constexpr Colour kClueFill = 0xFFC0C0;
 constexpr double kCluePoints = 24;
 // The gap over groups 3 to 12 in periods 1 to 3.
 constexpr double kGapLeft = 2620, kGapTop = 1560, kGapWidth = 7140;
+// Before groups 13 to 16 are lit, the box may stand over them too.
+constexpr double kWideGapWidth = 9320;
 constexpr double kLinePad = 60;
 } // namespace
 
@@ -27,17 +29,18 @@ IonTablePage::IonTablePage(const char* name, double designWidth, double designHe
     design::text(Label2, {QString(), 780, {}, {}, {}, Alignment::Center, palette::Cyan});
 }
 
-void IonTablePage::designClueBox(int box)
+void IonTablePage::designClueBox(int box, bool wide)
 {
     const double top = box == 0 ? kGapTop : boxBottoms_.at(0) + 150;
-    design::box(ShapeClue.add(box), {kGapLeft, top, kGapWidth, 0, kClueFill, kClueFill, ShapeKind::RoundedRectangle});
+    design::box(ShapeClue.add(box), {kGapLeft, top, wide ? kWideGapWidth : kGapWidth, 0, kClueFill, kClueFill,
+                                     ShapeKind::RoundedRectangle});
     boxBottoms_.resize(std::size_t(box + 1), top + kLinePad);
     boxBottoms_[std::size_t(box)] = top + kLinePad;
 }
 
 void IonTablePage::designClueLine(int box, int index, const QString& caption)
 {
-    const double width = kGapWidth - 240;
+    const double width = ShapeClue[box].Width() - 240;
     const Font f = palette::times(kCluePoints);
     // A long fact wraps: as many lines as its width needs.
     const int lines = std::max(1, int(std::ceil(textWidthPx(f, caption) * kTwipsPerPixel / (width - 150))));

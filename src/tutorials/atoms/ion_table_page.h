@@ -26,9 +26,10 @@ public:
 
 protected:
     // ---- Design ----
-    // A clue box in the table's gap above the transition metals; a second
+    // A clue box in the table's gap above the transition metals (wide: over
+    // groups 13 to 16 as well, on pages that light none of them); a second
     // box stands below the first.
-    void designClueBox(int box);
+    void designClueBox(int box, bool wide = false);
     // Clue line `index` in a box, under the lines already in it; the box
     // grows to hold it.
     void designClueLine(int box, int index, const QString& caption);

@@ -11,7 +11,7 @@ REGISTER_PAGE(frmMakeIon10a);
 frmMakeIon10a::frmMakeIon10a()
     : IonTablePage("frmMakeIon10a")
 {
-    designClueBox(0);
+    designClueBox(0, true);
     designClueLine(0, 0, QStringLiteral("Group 17 Elements are known as \"Halogens\""));
     designClueLine(0, 1, QStringLiteral("* they all have 7 electrons in their outer shell"));
     designClueLine(0, 2, QStringLiteral("* they all want to receive one electron"));

@@ -11,7 +11,7 @@ REGISTER_PAGE(frmMakeIon11a);
 frmMakeIon11a::frmMakeIon11a()
     : IonTablePage("frmMakeIon11a")
 {
-    designClueBox(0);
+    designClueBox(0, true);
     designClueLine(0, 0, QStringLiteral("Group 2 Elements are known as \"Alkaline Earth Metals\""));
     designClueLine(0, 1, QStringLiteral("* they all have 2 electrons in their outer shell"));
     designClueLine(0, 2, QStringLiteral("* they all want to give away both their electrons"));

@@ -12,7 +12,7 @@ REGISTER_PAGE(frmMakeIon7a);
 frmMakeIon7a::frmMakeIon7a()
     : IonTablePage("frmMakeIon7a", 15360, 10935)
 {
-    designClueBox(0);
+    designClueBox(0, true);
     designClueLine(0, 0, QStringLiteral("All elements in Group 18 are Noble Gases."));
     designClueLine(0, 1, QStringLiteral("* their outer electron shells are full."));
     designClueLine(0, 2, QStringLiteral("* they do not form compounds with other elements"));

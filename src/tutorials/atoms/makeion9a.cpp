@@ -11,7 +11,7 @@ REGISTER_PAGE(frmMakeIon9a);
 frmMakeIon9a::frmMakeIon9a()
     : IonTablePage("frmMakeIon9a")
 {
-    designClueBox(0);
+    designClueBox(0, true);
     designClueLine(0, 0, QStringLiteral("Group 1 Elements are known as \"Alkali Metals\""));
     designClueLine(0, 1, QStringLiteral("* they all have one electron in their outer shell"));
     designClueLine(0, 2, QStringLiteral("* they all want to give their outer electron away, so they are very reactive"));
