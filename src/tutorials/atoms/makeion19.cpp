@@ -96,7 +96,7 @@ frmMakeIon19::frmMakeIon19()
     // 4. Count and cancel: eleven protons, ten electrons.
     design::text(Label4, {QStringLiteral("4. Count the protons and electrons to find the ion's charge."),
                           kTop[3] + 200, kLeft[3] + 200, w, 1020, Alignment::Center, palette::Cyan, kPoints});
-    const double row4 = kLeft[3] + 500;
+    const double row4 = kLeft[3] + 300;
     for (int i = 0; i <= 10; ++i) {
         design::picture(imgProton.add(11 + i), {"atoms/proton.svg", row4 + i * kPitch, 6500, kParticle, kParticle});
         if (i < 10)
@@ -113,9 +113,9 @@ frmMakeIon19::frmMakeIon19()
         l.setVisible(false);
     }
     const Image& last = imgProton[21];
-    design::text(Label5.add(0), {QStringLiteral("Na"), 6150, last.Left() + 600, 1300, 1200, Alignment::Left,
+    design::text(Label5.add(0), {QStringLiteral("Na"), 6150, last.Left() + 450, 1150, 1200, Alignment::Left,
                                  palette::Yellow, 48});
-    design::text(Label5.add(1), {QStringLiteral("+"), 5950, last.Left() + 1750, 700, 1200, Alignment::Left,
+    design::text(Label5.add(1), {QStringLiteral("+"), 5950, last.Left() + 1600, 600, 1200, Alignment::Left,
                                  palette::Yellow, 48});
 
     // The boxes behind everything, the electron in front of its atom.
