@@ -13,13 +13,14 @@ REGISTER_PAGE(frmRadio4);
 
 namespace {
 
-// A word in yellow dropped into the middle of the sentence's gap.
+// A word in yellow dropped into the sentence's gap, ending where the gap
+// ends: the full stop after it follows the word as it would in print.
 void wordInGap(Label& word, const QString& caption, const Label& sentence)
 {
     const QRectF gap = GapInCaption(sentence);
     design::text(word, {caption, gap.top(), gap.left(), gap.width(), gap.height(), Alignment::Left, Yellow});
     const double width = textWidthPx(word.font(), caption) * kTwipsPerPixel;
-    word.Move(gap.center().x() - width / 2, gap.top(), width + 15, gap.height());
+    word.Move(gap.right() - width - 15, gap.top(), width + 15, gap.height());
 }
 
 } // namespace
