@@ -41,7 +41,7 @@ frmRadio13::frmRadio13()
     design::placeholder(ShapeEnd, 7200, kEquationTop + 300, 15, 15);
 
     radio::panel(ShapePanel, LabelPanel, 0,
-                 {QStringLiteral("The proton stays in the nucleus."), 600, 5400, 6600, 1800, Red, Black, true, Blue, 8});
+                 {QStringLiteral("The proton stays in the nucleus."), 600, 5400, 6900, 1800, Red, Black, true, Blue, 8});
     radio::panel(ShapePanel, LabelPanel, 1,
                  {QStringLiteral("The electron escapes from the nucleus, travelling at nearly the speed of light."),
                   7800, 5400, 6870, 3720, DarkBlue, White, true, Blue, 8});
@@ -50,6 +50,9 @@ frmRadio13::frmRadio13()
         s.setBorderWidth(8);
     }
     LabelPanel[1].setHeight(1800);
+    // The proton's one line stands in the middle of its panel.
+    LabelPanel[0].Move(LabelPanel[0].Left(), 5400 + (1800 - lineHeightPx(LabelPanel[0].font()) * kTwipsPerPixel) / 2,
+                       LabelPanel[0].Width(), lineHeightPx(LabelPanel[0].font()) * kTwipsPerPixel);
     design::text(Label8, {"This releases energy from the nucleus.", 7440, 8040, 6390, 1200, Alignment::Center, White, 24});
     // Made before the panels, it must lie over the one it is written on.
     Label8.ZOrder(0);
