@@ -92,6 +92,17 @@ void AskNextNumber(Form& page)
 }
 
 void PraiseNumberAnswer(Form& page) { praise(page, kNumberBox, kNumberSubmit); }
+
+bool CheckNumberAnswer(Form& page, const QString& expected)
+{
+    TextBox& box = page.textBox(kNumberBox);
+    if (box.Text() == expected) {
+        PraiseNumberAnswer(page);
+        return true;
+    }
+    box.SetFocus();
+    return false;
+}
 void HideNumberAnswer(Form& page) { hide(page, kNumberBox); }
 void AskText(Form& page) { ask(page, kTextBox, kTextSubmit); }
 void PraiseTextAnswer(Form& page) { praise(page, kTextBox, kTextSubmit); }

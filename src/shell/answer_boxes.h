@@ -17,6 +17,10 @@ void MarkAnswerButtons(forms::Form& page, int chosen);
 void HideAnswerButtons(forms::Form& page);
 
 void AskNumber(forms::Form& page);
+// The common check of a typed number: the box's text must be exactly the
+// expected digits. Right: PraiseNumberAnswer. Wrong: the focus back in the
+// box with its text kept, and false, so the page shows its clue.
+bool CheckNumberAnswer(forms::Form& page, const QString& expected);
 void AskNextNumber(forms::Form& page);
 void PraiseNumberAnswer(forms::Form& page);
 void HideNumberAnswer(forms::Form& page);

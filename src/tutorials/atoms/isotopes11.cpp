@@ -124,13 +124,11 @@ void frmIsotopes11::ShowStep()
 
 void frmIsotopes11::cmdSubmit_Click()
 {
-    if (txtNumberGuess.Text() == QStringLiteral("1")) {
-        PraiseNumberAnswer(*this);
+    if (CheckNumberAnswer(*this, QStringLiteral("1"))) {
         for (int i = 0; i < 3; ++i)
             Image1[i].setVisible(true);
         return;
     }
-    txtNumberGuess.SetFocus();
     ShowHelpBox(QStringLiteral("ALL hydrogen atoms"), QStringLiteral("have 1 proton"), QString(),
                 QStringLiteral("(otherwise they"), QStringLiteral("wouldn't be"), QStringLiteral("hydrogen atoms)."));
 }

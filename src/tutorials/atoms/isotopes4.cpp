@@ -128,11 +128,8 @@ void frmIsotopes4::ShowStep()
 void frmIsotopes4::cmdSubmit_Click()
 {
     const bool calcium = StepCount == kCalciumQuestion;
-    if (txtNumberGuess.Text() == (calcium ? QStringLiteral("20") : QStringLiteral("2"))) {
-        PraiseNumberAnswer(*this);
+    if (CheckNumberAnswer(*this, calcium ? QStringLiteral("20") : QStringLiteral("2")))
         return;
-    }
-    txtNumberGuess.SetFocus();
     if (calcium)
         ShowHelpBox(QStringLiteral("The atomic number"), QStringLiteral("is the same as"), QStringLiteral("the number"),
                     QStringLiteral("of protons."));

@@ -73,12 +73,6 @@ void frmIsotopes6::ShowStep()
 
 void frmIsotopes6::cmdSubmit_Click()
 {
-    if (txtNumberGuess.Text() == QStringLiteral("4")) {
-        PraiseNumberAnswer(*this);
-        return;
-    }
-    txtNumberGuess.SetFocus();
-    ShowHelpBoxOver(QStringLiteral("There are 2 protons"), QStringLiteral("and 2 neutrons."), QString(),
-                    QStringLiteral("How many "), QStringLiteral("altogether?"), QString(), QString(), QString(),
-                    ShapeClueBox1, 30);
+    if (!CheckNumberAnswer(*this, QStringLiteral("4")))
+        isotopes::showHeliumParticlesClue(ShapeClueBox1);
 }

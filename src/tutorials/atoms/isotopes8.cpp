@@ -70,11 +70,8 @@ void frmIsotopes8::ShowStep()
 
 void frmIsotopes8::cmdSubmit_Click()
 {
-    if (txtNumberGuess.Text() == QStringLiteral("12")) {
-        PraiseNumberAnswer(*this);
+    if (CheckNumberAnswer(*this, QStringLiteral("12")))
         return;
-    }
-    txtNumberGuess.SetFocus();
     ShowHelpBoxOver(QStringLiteral("What is the total"), QStringLiteral("number of particles"),
                     QStringLiteral("in the nucleus?"), QString(), QStringLiteral("(ie. 6 protons and"),
                     QStringLiteral("6 neutrons)"), QString(), QString(), ShapeClueBox1, 30);

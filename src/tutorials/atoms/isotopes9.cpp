@@ -93,11 +93,8 @@ void frmIsotopes9::ShowStep()
 void frmIsotopes9::cmdSubmit_Click()
 {
     const bool protons = StepCount == kProtonQuestion;
-    if (txtNumberGuess.Text() == (protons ? QStringLiteral("6") : QStringLiteral("13"))) {
-        PraiseNumberAnswer(*this);
+    if (CheckNumberAnswer(*this, protons ? QStringLiteral("6") : QStringLiteral("13")))
         return;
-    }
-    txtNumberGuess.SetFocus();
     if (protons)
         ShowHelpBoxOver(QStringLiteral("ALL carbon atoms"), QStringLiteral("have 6 PROTONS,"), QString(),
                         QStringLiteral("(otherwise they"), QStringLiteral("wouldn't be"),

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "chemtext/nuclides.h"
+#include "shell/help_box.h"
 #include "shell/page_design.h"
 #include "tutorials/atoms/isotopes_chain.h"
 
@@ -22,6 +23,13 @@ QPointF nearestOn(const QRectF& r, QPointF p)
 }
 
 } // namespace
+
+void showHeliumParticlesClue(const Shape& over)
+{
+    ShowHelpBoxOver(QStringLiteral("There are 2 protons"), QStringLiteral("and 2 neutrons."), QString(),
+                    QStringLiteral("How many "), QStringLiteral("altogether?"), QString(), QString(), QString(), over,
+                    30);
+}
 
 void pointAt(ControlArray<forms::Line>& arrows, int first, const Control& from, const ControlArray<Label>& nuclide,
              NuclidePart part, int width)

@@ -12,6 +12,9 @@ enum class NuclidePart { Symbol = 0, AtomicNumber = 1, MassNumber = 2 };
 
 // Three yellow lines first .. first + 2 of the array: from the edge of the
 // label nearest the part to just short of the part's own edge.
+// The clue to "how many particles in a helium nucleus", over the shape.
+void showHeliumParticlesClue(const forms::Shape& over);
+
 void pointAt(forms::ControlArray<forms::Line>& arrows, int first, const forms::Control& from,
              const forms::ControlArray<forms::Label>& nuclide, NuclidePart part, int width);
 

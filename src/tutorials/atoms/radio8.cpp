@@ -3,6 +3,7 @@
 #include "forms/pages.h"
 #include "shell/answer_boxes.h"
 #include "shell/help_box.h"
+#include "tutorials/atoms/isotopes_common.h"
 #include "tutorials/atoms/radio_chain.h"
 #include "tutorials/atoms/radio_common.h"
 
@@ -108,12 +109,6 @@ void frmRadio8::ShowStep()
 
 void frmRadio8::cmdSubmit_Click()
 {
-    if (txtNumberGuess.Text() == QStringLiteral("4")) {
-        PraiseNumberAnswer(*this);
-        return;
-    }
-    txtNumberGuess.SetFocus();
-    ShowHelpBoxOver(QStringLiteral("There are 2 protons"), QStringLiteral("and 2 neutrons."), QString(),
-                    QStringLiteral("How many "), QStringLiteral("altogether?"), QString(), QString(), QString(),
-                    ShapeClueBox1, 30);
+    if (!CheckNumberAnswer(*this, QStringLiteral("4")))
+        isotopes::showHeliumParticlesClue(ShapeClueBox1);
 }
