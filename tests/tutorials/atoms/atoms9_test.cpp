@@ -120,6 +120,10 @@ TEST_F(AtomsPage9, AGlideRunsOnThroughLaterStepsAndStopsWithThePage)
     auto& p = open<frmAtoms9>(QStringLiteral("frmAtoms9"));
     steps(p, 4);
     ASSERT_TRUE(p.Timer1[0].isRunning());
+    // The test gives the ticks itself; the real timers must not add theirs
+    // while events are processed on a slow machine.
+    for (Timer& t : p.Timer1)
+        t.setInterval(3600000);
     tick(p, 0, 5);
     const double left = p.Image1[0].Left(), top = p.Image1[0].Top();
     // The next panel comes up while the proton is still on its way; the
