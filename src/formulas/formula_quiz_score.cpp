@@ -1,4 +1,5 @@
 #include "formulas/formula_quiz_score.h"
+#include "shell/page_design.h"
 
 #include "chemtext/lineup.h"
 #include "forms/pages.h"
@@ -54,9 +55,7 @@ frmFormulaQuizScore::frmFormulaQuizScore() : OwnedPopup(QStringLiteral("frmFormu
     }
     Command1.Click = [this](int i) { Command1_Click(i); };
 
-    Timer1.setInterval(80);
-    Timer1.setEnabled(false);
-    Timer1.Tick = [this] { Timer1_Timer(); };
+    design::timer(Timer1, 80, [this] { Timer1_Timer(); });
 }
 
 void frmFormulaQuizScore::Form_Load()

@@ -1,4 +1,5 @@
 #include "formulas/quiz_score_page.h"
+#include "shell/page_design.h"
 
 #include "chemtext/lineup.h"
 #include "forms/pages.h"
@@ -37,9 +38,7 @@ QuizScorePage::QuizScorePage(const QString& name, double topOverQuiz)
     lblColor2.Move(300, 1320, 7500, 615);
     lblColor2.setVisible(false);
 
-    Timer1.setInterval(80);
-    Timer1.setEnabled(false);
-    Timer1.Tick = [this] { Timer1_Timer(); };
+    design::timer(Timer1, 80, [this] { Timer1_Timer(); });
 
     styleLabel(Label1, QStringLiteral("Do you want to . . ."), 20.25, palette::Cyan);
     Label1.Move(1080, 2160, 5895, 495);

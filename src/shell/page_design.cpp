@@ -188,6 +188,15 @@ CommandButton& submitWordButton(CommandButton& b, const SubmitWordButton& row)
     return b;
 }
 
+Timer& timer(Timer& t, int interval, std::function<void()> tick)
+{
+    t.setInterval(interval);
+    t.setEnabled(false);
+    if (tick)
+        t.Tick = std::move(tick);
+    return t;
+}
+
 Shape& box(Shape& shape, const Box& row)
 {
     shape.setShape(row.kind);

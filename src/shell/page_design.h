@@ -5,6 +5,7 @@
 // to pixels on pages that are laid out in pixels.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <vector>
@@ -156,6 +157,9 @@ struct SubmitWordButton {
     double points = 14.25;
 };
 forms::CommandButton& submitWordButton(forms::CommandButton& b, const SubmitWordButton& row);
+
+// A page timer with its handler, stopped until a step starts it.
+forms::Timer& timer(forms::Timer& t, int interval, std::function<void()> tick = {});
 
 // Converts a length in twips to the page's scale unit.
 double fromTwips(const forms::Form& page, double twips);

@@ -11,6 +11,7 @@
 #include "forms/form.h"
 #include "forms/host.h"
 #include "forms/pages.h"
+#include "shell/stepped_page.h"
 
 // Parameterised tests over pages print the page's name, not its bytes.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
@@ -85,6 +86,24 @@ protected:
     static forms::Form* current() { return forms::Host::instance().currentPage(); }
     static QString currentName() { return current() ? current()->Name() : QString(); }
     static forms::Form* activePopup() { return forms::Host::instance().activePopup(); }
+
+    // The page's caption, and where Go Back, Skip and Quit each lead, every
+    // button tried on a fresh copy of the page, which is left unloaded.
+    void expectRoads(const QString& name, const QString& caption, const QString& back, const QString& skip)
+    {
+        for (int button = 0; button < 3; ++button) {
+            auto& page = open<SteppedPage>(name);
+            EXPECT_EQ(page.Caption(), caption);
+            forms::CommandButton& b = button == 0 ? page.cmdGoBack : button == 1 ? page.cmdGoFast : page.cmdQuit;
+            click(b);
+            settle();
+            EXPECT_EQ(currentName(), button == 0 ? back : button == 1 ? skip : QStringLiteral("MainMenu"))
+                << name.toStdString() << " button " << button;
+            EXPECT_EQ(forms::Pages::find(name), nullptr);
+            forms::Pages::unloadAll();
+            settle();
+        }
+    }
 
     bool ended = false;
     int beeps = 0;

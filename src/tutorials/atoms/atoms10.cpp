@@ -1,4 +1,5 @@
 #include "tutorials/atoms/atoms10.h"
+#include "shell/page_design.h"
 
 #include "forms/pages.h"
 #include "tutorials/atoms/atoms_chain.h"
@@ -21,9 +22,7 @@ frmAtoms10::frmAtoms10()
     design::text(Label4, {"and 2 neutrons.", 3300});
 
     heliumAtom(imgProton, imgNeutron, imgElectron, {7635, 6030});
-    Timer1.setInterval(100);
-    Timer1.setEnabled(false);
-    Timer1.Tick = [this] { Timer1_Timer(); };
+    design::timer(Timer1, 100, [this] { Timer1_Timer(); });
 }
 
 void frmAtoms10::beforeFirstStep() { setUpHeliumOrbit(imgProton, imgNeutron, imgElectron); }

@@ -34,9 +34,7 @@ frmAtoms11::frmAtoms11()
     design::text(Label4, sentence("The nucleus takes up only a tiny space in the middle of the atom.", 7020));
 
     heliumAtom(imgProton, imgNeutron, imgElectron, {2760, 5040});
-    Timer1.setInterval(100);
-    Timer1.setEnabled(false);
-    Timer1.Tick = [this] { Timer1_Timer(); };
+    design::timer(Timer1, 100, [this] { Timer1_Timer(); });
 }
 
 void frmAtoms11::beforeFirstStep() { setUpHeliumOrbit(imgProton, imgNeutron, imgElectron); }

@@ -1,4 +1,5 @@
 #include "tutorials/atoms/atoms15.h"
+#include "shell/page_design.h"
 
 #include "forms/pages.h"
 #include "tutorials/atoms/atoms_chain.h"
@@ -30,9 +31,7 @@ frmAtoms15::frmAtoms15()
     electrons.add(Label7, {6585, {"n", "e", "gative ", "e", "lectrons."}, {Cyan, Blue, Cyan, Blue, Cyan}, kLeft, kWidth});
 
     heliumAtom(imgProton, imgNeutron, imgElectron, {11400, 6450});
-    Timer1.setInterval(100);
-    Timer1.setEnabled(false);
-    Timer1.Tick = [this] { Timer1_Timer(); };
+    design::timer(Timer1, 100, [this] { Timer1_Timer(); });
 }
 
 void frmAtoms15::beforeFirstStep() { setUpHeliumOrbit(imgProton, imgNeutron, imgElectron); }

@@ -40,8 +40,7 @@ frmAtoms9::frmAtoms9()
 
     for (int k = 0; k < 3; ++k) {
         Timer& t = Timer1.add(k);
-        t.setInterval(20);
-        t.setEnabled(false);
+        design::timer(t, 20);
     }
     Timer1.Tick = [this](int i) { Timer1_Timer(i); };
 }

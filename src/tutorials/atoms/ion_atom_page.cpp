@@ -71,8 +71,7 @@ IonAtomPage::IonAtomPage(const char* name, bool pixels)
     setDrawFont(palette::times(30));
     setAutoRedraw(true);
 
-    tmrMove.setInterval(50);
-    tmrMove.setEnabled(false);
+    design::timer(tmrMove, 50);
     for (Timer* t : {&tmrProton, &tmrElectron, &tmrDelete}) {
         t->setInterval(100);
         t->setEnabled(false);

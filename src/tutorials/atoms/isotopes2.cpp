@@ -1,4 +1,5 @@
 #include "tutorials/atoms/isotopes2.h"
+#include "shell/page_design.h"
 
 #include "forms/pages.h"
 #include "shell/answer_boxes.h"
@@ -38,9 +39,7 @@ frmIsotopes2::frmIsotopes2()
     for (int i = 0; i < 2; ++i)
         design::picture(imgElectron.add(i), {"atoms/electron.svg", kCentreX + (i ? 1 : -1) * kRadius - kElectron / 2,
                                              kCentreY - kElectron / 2, kElectron, kElectron});
-    Timer1.setInterval(20);
-    Timer1.setEnabled(false);
-    Timer1.Tick = [this] { Timer1_Timer(); };
+    design::timer(Timer1, 20, [this] { Timer1_Timer(); });
     cmdContinue.setEnabled(false);
 }
 

@@ -47,6 +47,32 @@ void pointAt(ControlArray<forms::Line>& arrows, int first, const Control& from, 
     design::arrow(arrows, first, {start.x(), start.y(), tip.x(), tip.y(), palette::Yellow, width, width > 5 ? 360.0 : 240.0});
 }
 
+HeliumSymbolPage::HeliumSymbolPage(const char* name, const QString& massNumber)
+    : SteppedPage(isotopesChain(), name), massNumber_(massNumber)
+{
+}
+
+void HeliumSymbolPage::Form_Load()
+{
+    SteppedPage::Form_Load();
+    ShowNuclideSymbol(Label4, QStringLiteral("He"), QStringLiteral("2"), massNumber_, 120, palette::Magenta);
+    for (std::size_t k = 0; k < parts_.size(); ++k)
+        pointAt(Line1, int(3 * k), *parts_[k].first, Label4, parts_[k].second, 10);
+}
+
+void HeliumSymbolPage::ShowStep()
+{
+    const int count = int(parts_.size());
+    if (StepCount == 0) {
+        Label1.setVisible(true);
+    } else if (StepCount <= count) {
+        parts_[std::size_t(StepCount - 1)].first->setVisible(true);
+        design::showArrow(Line1, 3 * (StepCount - 1), true);
+    } else {
+        cmdGoFast_Click();
+    }
+}
+
 CarbonSymbolPage::CarbonSymbolPage(const char* name)
     : SteppedPage(isotopesChain(), name)
 {

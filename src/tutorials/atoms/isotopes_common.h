@@ -4,6 +4,9 @@
 #pragma once
 
 #include "forms/form.h"
+#include <utility>
+#include <vector>
+
 #include "shell/stepped_page.h"
 
 namespace isotopes {
@@ -18,6 +21,33 @@ void showHeliumParticlesClue(const forms::Shape& over);
 void pointAt(forms::ControlArray<forms::Line>& arrows, int first, const forms::Control& from,
              const forms::ControlArray<forms::Label>& nuclide, NuclidePart part, int width);
 
+
+// Helium's symbol, drawn as the page loads, and its parts pointed out one a
+// step by a sentence and an arrow: Label1 on step 0, each part after it in
+// the order given, then the next page.
+class HeliumSymbolPage : public SteppedPage {
+public:
+    HeliumSymbolPage(const char* name, const QString& massNumber);
+
+    forms::Label Label1{this, "Label1"};
+    forms::Label Label2{this, "Label2"};
+    forms::Label Label3{this, "Label3"};
+    // The symbol.
+    forms::ControlArray<forms::Label> Label4{this, "Label4"};
+    // Three lines per part, in the order the parts are shown.
+    forms::ControlArray<forms::Line> Line1{this, "Line1"};
+
+    void Form_Load() override;
+    void ShowStep() override;
+
+protected:
+    // The sentence naming a part; the steps show them in this order.
+    void pointOut(forms::Label& sentence, NuclidePart part) { parts_.push_back({&sentence, part}); }
+
+private:
+    QString massNumber_;
+    std::vector<std::pair<forms::Label*, NuclidePart>> parts_;
+};
 
 // The carbon pages end the same way: the complete symbol drawn in Label6 and
 // its three parts named one by one by pink labels with arrows.

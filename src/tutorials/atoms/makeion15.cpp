@@ -67,9 +67,7 @@ frmMakeIon15::frmMakeIon15()
     design::submitButton(cmdSubmit, {10200, 5750, 1815, 960});
     design::praise(lblPraise, {7300, 6900, 7370});
 
-    tmrMove.setInterval(50);
-    tmrMove.setEnabled(false);
-    tmrMove.Tick = [this] { tmrMove_Timer(); };
+    design::timer(tmrMove, 50, [this] { tmrMove_Timer(); });
     cmdSubmit.Click = [this] { cmdSubmit_Click(); };
 
     questions_.number(kElectronStep, 1,

@@ -124,9 +124,7 @@ frmMakeIon19::frmMakeIon19()
     for (int q = 3; q >= 0; --q)
         Shape1[q].ZOrder(1);
 
-    tmrMove.setInterval(50);
-    tmrMove.setEnabled(false);
-    tmrMove.Tick = [this] { tmrMove_Timer(); };
+    design::timer(tmrMove, 50, [this] { tmrMove_Timer(); });
     setScaleMode(ScaleMode::Pixels);
 }
 

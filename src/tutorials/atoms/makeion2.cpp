@@ -72,9 +72,7 @@ frmMakeIon2::frmMakeIon2()
     design::praise(lblPraise, {1000, 8100});
     design::placeholder(ShapeClueBox1, 600, 3300, 6600, 4200);
 
-    Timer1.setInterval(20);
-    Timer1.setEnabled(false);
-    Timer1.Tick = [this] { Timer1_Timer(); };
+    design::timer(Timer1, 20, [this] { Timer1_Timer(); });
     cmdSubmit.Click = [this] { cmdSubmit_Click(); };
 
     questions_.number(kQuestionStep, 2,

@@ -1,4 +1,5 @@
 #include "tutorials/atoms/makeion7a.h"
+#include "shell/page_design.h"
 
 #include "chemtext/periodic_table.h"
 #include "forms/pages.h"
@@ -16,9 +17,7 @@ frmMakeIon7a::frmMakeIon7a()
     designClueLine(0, 0, QStringLiteral("All elements in Group 18 are Noble Gases."));
     designClueLine(0, 1, QStringLiteral("* their outer electron shells are full."));
     designClueLine(0, 2, QStringLiteral("* they do not form compounds with other elements"));
-    TimerShowGroups.setInterval(200);
-    TimerShowGroups.setEnabled(false);
-    TimerShowGroups.Tick = [this] { TimerShowGroups_Timer(); };
+    design::timer(TimerShowGroups, 200, [this] { TimerShowGroups_Timer(); });
 }
 
 void frmMakeIon7a::TimerShowGroups_Timer()

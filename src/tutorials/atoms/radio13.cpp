@@ -1,4 +1,5 @@
 #include "tutorials/atoms/radio13.h"
+#include "shell/page_design.h"
 
 #include "forms/basic.h"
 #include "forms/pages.h"
@@ -70,12 +71,8 @@ frmRadio13::frmRadio13()
     design::arrow(Line1, 5, {7860, 8760, 8760, 8160 + kSymbolDrop});
     design::arrow(Line1, 8, {7860, 6060 + kSymbolDrop, 8760, 6720 + kSymbolDrop});
 
-    TimerEquation.setInterval(300);
-    TimerEquation.setEnabled(false);
-    TimerEquation.Tick = [this] { TimerEquation_Timer(); };
-    Timer1.setInterval(50);
-    Timer1.setEnabled(false);
-    Timer1.Tick = [this] { Timer1_Timer(); };
+    design::timer(TimerEquation, 300, [this] { TimerEquation_Timer(); });
+    design::timer(Timer1, 50, [this] { Timer1_Timer(); });
 }
 
 void frmRadio13::Form_Load()

@@ -1,4 +1,5 @@
 #include "tutorials/atoms/radio18.h"
+#include "shell/page_design.h"
 
 #include "chemtext/nuclides.h"
 #include "forms/basic.h"
@@ -66,12 +67,8 @@ frmRadio18::frmRadio18()
                           QStringLiteral("-1"), {9600, kSymbolTop + 300, 1035, 36});
     design::picture(ImageGamma, {"radio/gamma.svg", 11520, kSymbolTop + 180, 1380, 1380});
 
-    TimerElectron.setInterval(50);
-    TimerElectron.setEnabled(false);
-    TimerElectron.Tick = [this] { TimerElectron_Timer(); };
-    TimerWaveCover.setInterval(50);
-    TimerWaveCover.setEnabled(false);
-    TimerWaveCover.Tick = [this] { TimerWaveCover_Timer(); };
+    design::timer(TimerElectron, 50, [this] { TimerElectron_Timer(); });
+    design::timer(TimerWaveCover, 50, [this] { TimerWaveCover_Timer(); });
 }
 
 void frmRadio18::ShowStep()

@@ -34,9 +34,7 @@ frmRadio6::frmRadio6()
     design::box(shapeDecayedNucleus, {5880, 8700, 375, 375, kDecayed, kDecayed, ShapeKind::Circle});
     design::texts(Label4, {{"cobalt-60 nucleus", 8640, 2160, 3600, 540, Alignment::Left, Cyan, 20.25},
                            {"decayed nucleus", 8640, 6360, 3600, 540, Alignment::Left, Cyan, 20.25}});
-    Timer1Decay.setInterval(20);
-    Timer1Decay.setEnabled(false);
-    Timer1Decay.Tick = [this] { Timer1Decay_Timer(); };
+    design::timer(Timer1Decay, 20, [this] { Timer1Decay_Timer(); });
 }
 
 void frmRadio6::ShowStep()

@@ -1,4 +1,5 @@
 #include "tutorials/atoms/radio9.h"
+#include "shell/page_design.h"
 
 #include "forms/basic.h"
 #include "forms/pages.h"
@@ -24,9 +25,7 @@ frmRadio9::frmRadio9()
     Image& nucleus = Image1.add(0);
     radio::heavyNucleus(nucleus, Image1, 1, 9, 1800, 2400, 3600);
     design::placeholder(ShapeEnd, 15120, 3000, 15, 15);
-    tmrMove.setInterval(100);
-    tmrMove.setEnabled(false);
-    tmrMove.Tick = [this] { tmrMove_Timer(); };
+    design::timer(tmrMove, 100, [this] { tmrMove_Timer(); });
 }
 
 void frmRadio9::ShowStep()

@@ -1,4 +1,5 @@
 #include "tutorials/balancing/betut12.h"
+#include "shell/page_design.h"
 
 #include "chemtext/lineup.h"
 #include "forms/pages.h"
@@ -70,9 +71,7 @@ frmBETut12::frmBETut12()
     numberQuestion(txtNumberGuess, cmdSubmit, 10388, 6450, 2);
     cmdSubmit.Click = [this] { cmdSubmit_Click(); };
     design::praise(lblPraise, {8468, 7650});
-    Timer1.setInterval(300);
-    Timer1.setEnabled(false);
-    Timer1.Tick = [this] { Timer1_Timer(); };
+    design::timer(Timer1, 300, [this] { Timer1_Timer(); });
 }
 
 void frmBETut12::showEquation()

@@ -1,4 +1,5 @@
 #include "tutorials/balancing/betut15.h"
+#include "shell/page_design.h"
 
 #include "chemtext/lineup.h"
 #include "forms/pages.h"
@@ -58,8 +59,7 @@ frmBETut15::frmBETut15()
                    Black, 735);
         tableCell(txtRPTnumber.add(i), lblRPTnumber[i]);
         Timer& t = timerFlashNumber.add(i);
-        t.setInterval(200);
-        t.setEnabled(false);
+        design::timer(t, 200);
     }
     imgBalLast.Move(6788, 4470, 1575, 1095);
     imgBalLast.setVisible(false);
@@ -77,12 +77,8 @@ frmBETut15::frmBETut15()
     design::placeholder(ShapeClueBox1, 120, 2400, 4335, 6375);
     design::placeholder(ShapeClueBox2, 10800, 2400, 4335, 6375);
 
-    tmrNa.setInterval(200);
-    tmrNa.setEnabled(false);
-    tmrNa.Tick = [this] { tmrNa_Timer(); };
-    Timer1.setInterval(100);
-    Timer1.setEnabled(false);
-    Timer1.Tick = [this] { Timer1_Timer(); };
+    design::timer(tmrNa, 200, [this] { tmrNa_Timer(); });
+    design::timer(Timer1, 100, [this] { Timer1_Timer(); });
 }
 
 void frmBETut15::Form_Load()

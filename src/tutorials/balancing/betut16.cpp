@@ -1,4 +1,5 @@
 #include "tutorials/balancing/betut16.h"
+#include "shell/page_design.h"
 
 #include "chemtext/lineup.h"
 #include "forms/pages.h"
@@ -94,12 +95,8 @@ frmBETut16::frmBETut16()
     cmdSubmit.Click = [this] { cmdSubmit_Click(); };
     design::praise(lblPraise, {9368, 7590});
 
-    tmrS.setInterval(200);
-    tmrS.setEnabled(false);
-    tmrS.Tick = [this] { tmrS_Timer(); };
-    Timer1.setInterval(100);
-    Timer1.setEnabled(false);
-    Timer1.Tick = [this] { Timer1_Timer(); };
+    design::timer(tmrS, 200, [this] { tmrS_Timer(); });
+    design::timer(Timer1, 100, [this] { Timer1_Timer(); });
 }
 
 void frmBETut16::Form_Load()

@@ -20,9 +20,7 @@ frmBETut22::frmBETut22() : WorkedExamplePage("frmBETut22", betut::workedExample2
     ImageArrow.setPicture(Global1::get().ImageRainbowArrowDown.picture());
     ImageArrow.Move(5640, 360, 615, 1215);
     ImageArrow.setVisible(false);
-    TimerArrow.setInterval(400);
-    TimerArrow.setEnabled(false);
-    TimerArrow.Tick = [this] { TimerArrow_Timer(); };
+    design::timer(TimerArrow, 400, [this] { TimerArrow_Timer(); });
     design::placeholder(Shape2, 2168, 6870, 7695, 495);
     design::placeholder(Shape3, 10928, 5310, 1215, 855);
 }

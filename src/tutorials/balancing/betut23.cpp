@@ -18,9 +18,7 @@ frmBETut23::frmBETut23() : WorkedExamplePage("frmBETut23", betut::workedExample2
     design::praise(lblPraise, {8408, 7567});
     CmdAnswer.KeyPress = [this](int i, int& k) { CmdAnswer_KeyPress(i, k); };
     Label2[1].setCaption(kHalf);
-    Timer6.setInterval(300);
-    Timer6.setEnabled(false);
-    Timer6.Tick = [this] { Timer6_Timer(); };
+    design::timer(Timer6, 300, [this] { Timer6_Timer(); });
 }
 
 void frmBETut23::pageStep()

@@ -1,4 +1,5 @@
 #include "tutorials/balancing/betut6.h"
+#include "shell/page_design.h"
 
 #include "chemtext/draw_ions.h"
 #include "chemtext/lineup.h"
@@ -82,12 +83,8 @@ frmBETut6::frmBETut6()
     CmdAnswer.KeyPress = [this](int i, int& k) { CmdAnswer_KeyPress(i, k); };
     design::praise(lblPraise, {9968, 7950});
 
-    Timer1.setInterval(200);
-    Timer1.setEnabled(false);
-    Timer1.Tick = [this] { Timer1_Timer(); };
-    TimerHClAppear.setInterval(500);
-    TimerHClAppear.setEnabled(false);
-    TimerHClAppear.Tick = [this] { TimerHClAppear_Timer(); };
+    design::timer(Timer1, 200, [this] { Timer1_Timer(); });
+    design::timer(TimerHClAppear, 500, [this] { TimerHClAppear_Timer(); });
 }
 
 void frmBETut6::beforeFirstStep()

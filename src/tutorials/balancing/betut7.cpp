@@ -1,4 +1,5 @@
 #include "tutorials/balancing/betut7.h"
+#include "shell/page_design.h"
 
 #include "chemtext/draw_ions.h"
 #include "chemtext/lineup.h"
@@ -62,8 +63,7 @@ frmBETut7::frmBETut7()
                    Black, 735);
         tableCell(txtRPTnumber.add(i), lblRPTnumber[i]);
         Timer& t = timerFlashNumber.add(i);
-        t.setInterval(200);
-        t.setEnabled(false);
+        design::timer(t, 200);
     }
 
     lines.add(Label2, {6210, {"The ", "green ", "box shows that the"}, {Cyan, Green, Cyan}});
@@ -77,12 +77,8 @@ frmBETut7::frmBETut7()
     design::placeholder(ShapeClueBox2, 7800, 2760, 5655, 5535);
     design::placeholder(ShapeClueBox3, 1320, 2760, 5655, 5535);
 
-    TimerFlashBox.setInterval(300);
-    TimerFlashBox.setEnabled(false);
-    TimerFlashBox.Tick = [this] { TimerFlashBox_Timer(); };
-    Timer1.setInterval(100);
-    Timer1.setEnabled(false);
-    Timer1.Tick = [this] { Timer1_Timer(); };
+    design::timer(TimerFlashBox, 300, [this] { TimerFlashBox_Timer(); });
+    design::timer(Timer1, 100, [this] { Timer1_Timer(); });
 }
 
 void frmBETut7::beforeFirstStep()

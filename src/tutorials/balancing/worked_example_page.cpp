@@ -143,9 +143,7 @@ WorkedExamplePage::WorkedExamplePage(const char* name, const betut::WorkedExampl
         t->Tick = [this, k] { flashTimer_Timer(k); };
         ++k;
     }
-    Timer5.setInterval(kFinaleInterval);
-    Timer5.setEnabled(false);
-    Timer5.Tick = [this] { Timer5_Timer(); };
+    design::timer(Timer5, kFinaleInterval, [this] { Timer5_Timer(); });
 }
 
 void WorkedExamplePage::beforeFirstStep() { PageEquation = example_.equation; }

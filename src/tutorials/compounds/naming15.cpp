@@ -1,4 +1,5 @@
 #include "tutorials/compounds/naming15.h"
+#include "shell/page_design.h"
 
 #include "chemtext/lineup.h"
 #include "forms/pages.h"
@@ -49,9 +50,7 @@ frmNCTut15::frmNCTut15()
     CmdAnswer.Click = [this](int index) { CmdAnswer_Click(index); };
     design::praise(lblPraise, {px(10080), px(5640), px(5055), px(975)});
 
-    Timer1.setInterval(50);
-    Timer1.setEnabled(false);
-    Timer1.Tick = [this] { Timer1_Timer(); };
+    design::timer(Timer1, 50, [this] { Timer1_Timer(); });
 }
 
 void frmNCTut15::beforeFirstStep()

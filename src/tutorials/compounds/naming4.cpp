@@ -1,4 +1,5 @@
 #include "tutorials/compounds/naming4.h"
+#include "shell/page_design.h"
 
 #include "forms/pages.h"
 #include "tutorials/compounds/naming_chain.h"
@@ -38,9 +39,7 @@ frmNCTut4::frmNCTut4()
     Picture1.setTabStop(false);
     Picture1.setVisible(false);
 
-    Timer1.setInterval(50);
-    Timer1.setEnabled(false);
-    Timer1.Tick = [this] { Timer1_Timer(); };
+    design::timer(Timer1, 50, [this] { Timer1_Timer(); });
 }
 
 void frmNCTut4::beforeFirstStep()

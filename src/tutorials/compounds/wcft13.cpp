@@ -1,4 +1,5 @@
 #include "tutorials/compounds/wcft13.h"
+#include "shell/page_design.h"
 
 #include "forms/pages.h"
 #include "shell/answer_boxes.h"
@@ -34,7 +35,7 @@ frmWCFT13::frmWCFT13()
     numberQuestion(txtNumberGuess, cmdSubmit, 4091, 6900, 6731, 7140);
     cmdSubmit.Click = [this] { cmdSubmit_Click(); };
 
-    wcft::blinkTimer(Timer1, 200);
+    design::timer(Timer1, 200);
     Timer1.Tick = [this] { Timer1_Timer(); };
 }
 

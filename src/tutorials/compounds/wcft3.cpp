@@ -1,4 +1,5 @@
 #include "tutorials/compounds/wcft3.h"
+#include "shell/page_design.h"
 
 #include "chemtext/draw_ions.h"
 #include "forms/pages.h"
@@ -37,9 +38,9 @@ frmWCFT3::frmWCFT3()
 
     design::arrow(Line1, 0, {11288, 7710, 9728, 7710, Magenta, 5, 600, 0.6435});
 
-    wcft::blinkTimer(Timer1);
-    wcft::blinkTimer(Timer2);
-    wcft::blinkTimer(Timer3);
+    design::timer(Timer1, wcft::kBlinkInterval);
+    design::timer(Timer2, wcft::kBlinkInterval);
+    design::timer(Timer3, wcft::kBlinkInterval);
     Timer1.Tick = [this] { Timer1_Timer(); };
     Timer2.Tick = [this] { Timer2_Timer(); };
     Timer3.Tick = [this] { Timer3_Timer(); };

@@ -1,4 +1,5 @@
 #include "tutorials/compounds/wcft4.h"
+#include "shell/page_design.h"
 
 #include "chemtext/draw_ions.h"
 #include "forms/pages.h"
@@ -36,7 +37,7 @@ frmWCFT4::frmWCFT4()
     design::arrow(Line1, 0, {12431, 7530, 10871, 7530, Magenta, 5, 600, 0.6435});
     design::arrow(Line1, 3, {12431, 5850, 10871, 5850, Magenta, 5, 600, 0.6435});
 
-    wcft::blinkTimer(Timer3);
+    design::timer(Timer3, wcft::kBlinkInterval);
     Timer3.Tick = [this] { Timer3_Timer(); };
 
     Ion1.Code = "O";

@@ -1,4 +1,5 @@
 #include "tutorials/compounds/wcft6.h"
+#include "shell/page_design.h"
 
 #include "chemtext/draw_ions.h"
 #include "forms/pages.h"
@@ -39,7 +40,7 @@ frmWCFT6::frmWCFT6()
                    "Two chloride ions are needed to cancel the charge on one magnesium ion");
 
     design::arrow(Line1, 0, {13200, 8400, 11640, 8400, Yellow, 5, 600, 0.6435});
-    wcft::blinkTimer(Timer3Arrow);
+    design::timer(Timer3Arrow, wcft::kBlinkInterval);
     Timer3Arrow.Tick = [this] { Timer3Arrow_Timer(); };
 
     Ion1.Code = "Mg";

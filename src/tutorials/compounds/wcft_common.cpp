@@ -26,12 +26,6 @@ void clueNote(Shape& shape, Label& label, const Place& place, Colour fill, doubl
                          place.height - 2 * margin, Alignment::Center, palette::DarkBlue, points});
 }
 
-void blinkTimer(Timer& timer, int milliseconds)
-{
-    timer.setInterval(milliseconds);
-    timer.setEnabled(false);
-}
-
 void spacedOut(Form& page, const std::vector<Label*>& row)
 {
     joinLabels(page, row, 2);

@@ -35,8 +35,8 @@ struct Place {
 void clueNote(forms::Shape& shape, forms::Label& label, const Place& place, forms::Colour fill, double points,
               const char* text);
 
-// A blink timer: 300 ms, stopped until a step starts it.
-void blinkTimer(forms::Timer& timer, int milliseconds = 300);
+// How often the pages' blocks, digits and arrows blink, in ms.
+inline constexpr int kBlinkInterval = 300;
 
 // The labels of a line at their design places: side by side, centred on
 // where they stand, a blank's width apart, for captions that carry no blank

@@ -59,18 +59,8 @@ TEST_F(AtomsPages, EveryPageHasItsCaptionAndItsButtonsLeadOnBackAndHome)
     };
     for (const Road& r : roads) {
         const QString name = QStringLiteral("frmAtoms%1").arg(r.page);
-        for (int button = 0; button < 3; ++button) {
-            auto& page = open<SteppedPage>(name);
-            EXPECT_EQ(page.Caption(), QStringLiteral("Atoms, Elements and Compounds %1").arg(r.page));
-            CommandButton& b = button == 0 ? page.cmdGoBack : button == 1 ? page.cmdGoFast : page.cmdQuit;
-            const QString expected = button == 0 ? QString::fromUtf8(r.back) : button == 1 ? r.skip : "MainMenu";
-            click(b);
-            settle();
-            EXPECT_EQ(currentName(), expected) << name.toStdString() << " button " << button;
-            EXPECT_EQ(Pages::find(name), nullptr) << name.toStdString() << " is left loaded";
-            Pages::unloadAll();
-            settle();
-        }
+        expectRoads(name, QStringLiteral("Atoms, Elements and Compounds %1").arg(r.page), QString::fromUtf8(r.back),
+                    r.skip);
     }
 }
 

@@ -68,18 +68,7 @@ TEST_F(MakeIonText, EveryPageHasItsCaptionAndLeadsBackOnAndHome)
         EXPECT_EQ(l.next, i + 1 == order.size() ? QStringLiteral("MainMenu") : order[i + 1]);
         if (!Pages::isRegistered(name))
             continue;
-        for (int button = 0; button < 3; ++button) {
-            auto& page = open<SteppedPage>(name);
-            EXPECT_EQ(page.Caption(), l.caption);
-            CommandButton& b = button == 0 ? page.cmdGoBack : button == 1 ? page.cmdGoFast : page.cmdQuit;
-            click(b);
-            settle();
-            const QString want = button == 0 ? reached(l.previous) : button == 1 ? reached(l.next) : "MainMenu";
-            EXPECT_EQ(currentName(), want) << name.toStdString() << " button " << button;
-            EXPECT_EQ(Pages::find(name), nullptr);
-            Pages::unloadAll();
-            settle();
-        }
+        expectRoads(name, l.caption, reached(l.previous), reached(l.next));
     }
 }
 

@@ -246,18 +246,7 @@ TEST_F(RadioPages, EveryPageHasItsCaptionAndLeadsOnBackAndHome)
         const QString caption = QStringLiteral("Radioactivity %1").arg(n) + (n == 19 ? " - Summary" : "");
         const QString back = n == 1 ? QStringLiteral("MainMenu") : QStringLiteral("frmRadio%1").arg(n - 1);
         const QString skip = n == 19 ? QStringLiteral("MainMenu") : QStringLiteral("frmRadio%1").arg(n + 1);
-        for (int button = 0; button < 3; ++button) {
-            auto& page = open<SteppedPage>(name);
-            EXPECT_EQ(page.Caption(), caption);
-            CommandButton& b = button == 0 ? page.cmdGoBack : button == 1 ? page.cmdGoFast : page.cmdQuit;
-            click(b);
-            settle();
-            EXPECT_EQ(currentName(), button == 0 ? back : button == 1 ? skip : QStringLiteral("MainMenu"))
-                << name.toStdString() << " button " << button;
-            EXPECT_EQ(Pages::find(name), nullptr);
-            Pages::unloadAll();
-            settle();
-        }
+        expectRoads(name, caption, back, skip);
     }
 }
 

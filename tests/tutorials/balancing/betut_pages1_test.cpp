@@ -56,18 +56,7 @@ TEST_F(BETutPages1, EveryPageHasItsCaptionAndItsButtonsLeadBackOnAndHome)
         const QString back = Pages::isRegistered(before) ? before : QStringLiteral("MainMenu");
         const QString on = QStringLiteral("frmBETut%1").arg(n + 1);
         const QString skip = Pages::isRegistered(on) ? on : QStringLiteral("MainMenu");
-        for (int button = 0; button < 3; ++button) {
-            auto& page = open<SteppedPage>(name);
-            EXPECT_EQ(page.Caption(), QStringLiteral("Balancing Equations %1").arg(n));
-            CommandButton& b = button == 0 ? page.cmdGoBack : button == 1 ? page.cmdGoFast : page.cmdQuit;
-            click(b);
-            settle();
-            EXPECT_EQ(currentName(), button == 0 ? back : button == 1 ? skip : QStringLiteral("MainMenu"))
-                << name.toStdString() << " button " << button;
-            EXPECT_EQ(Pages::find(name), nullptr);
-            Pages::unloadAll();
-            settle();
-        }
+        expectRoads(name, QStringLiteral("Balancing Equations %1").arg(n), back, skip);
     }
 }
 

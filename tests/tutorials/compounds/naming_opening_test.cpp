@@ -59,19 +59,10 @@ TEST_F(NamingOpening, EveryPageHasItsCaptionAndItsButtonsLeadOnBackAndHome)
             continue;
         const QString back = k == 0 ? QStringLiteral("MainMenu") : names[k - 1];
         const QString skip = k + 1 < names.size() ? orMenu(names[k + 1]) : QStringLiteral("MainMenu");
-        for (int button = 0; button < 3; ++button) {
-            auto& page = open<SteppedPage>(name);
-            EXPECT_EQ(page.Caption(), k == 19 ? QStringLiteral("Naming Compounds 20 - Summary")
-                                              : QStringLiteral("Naming Compounds %1").arg(k + 1));
-            CommandButton& b = button == 0 ? page.cmdGoBack : button == 1 ? page.cmdGoFast : page.cmdQuit;
-            const QString expected = button == 0 ? back : button == 1 ? skip : QStringLiteral("MainMenu");
-            click(b);
-            settle();
-            EXPECT_EQ(currentName(), expected) << name.toStdString() << " button " << button;
-            EXPECT_EQ(Pages::find(name), nullptr) << name.toStdString() << " is left loaded";
-            Pages::unloadAll();
-            settle();
-        }
+        expectRoads(name,
+                    k == 19 ? QStringLiteral("Naming Compounds 20 - Summary")
+                            : QStringLiteral("Naming Compounds %1").arg(k + 1),
+                    back, skip);
     }
 }
 

@@ -73,19 +73,10 @@ TEST_F(WcftExplain, EveryPageHasItsCaptionAndItsButtonsLeadBackOnAndHome)
             continue;
         const QString back = k == 0 ? QStringLiteral("MainMenu") : names[k - 1];
         const QString on = k == 15 ? QStringLiteral("MainMenu") : names[k + 1];
-        for (int button = 0; button < 3; ++button) {
-            auto& page = open<SteppedPage>(names[k]);
-            EXPECT_EQ(page.Caption(), k == 15 ? QStringLiteral("Writing Chemical Formulae 16 - Summary")
-                                              : QStringLiteral("Writing Chemical Formulae %1").arg(k + 1));
-            CommandButton& b = button == 0 ? page.cmdGoBack : button == 1 ? page.cmdGoFast : page.cmdQuit;
-            click(b);
-            settle();
-            EXPECT_EQ(currentName(), button == 0 ? orMenu(back) : button == 1 ? orMenu(on) : QStringLiteral("MainMenu"))
-                << names[k].toStdString() << " button " << button;
-            EXPECT_EQ(Pages::find(names[k]), nullptr);
-            Pages::unloadAll();
-            settle();
-        }
+        expectRoads(names[k],
+                    k == 15 ? QStringLiteral("Writing Chemical Formulae 16 - Summary")
+                            : QStringLiteral("Writing Chemical Formulae %1").arg(k + 1),
+                    orMenu(back), orMenu(on));
     }
 }
 
