@@ -12,6 +12,8 @@
 //   --on page     act from here on on the page under any pop-up (a step
 //                 reached while a help box stands); --on popup goes back to
 //                 acting on the active pop-up when there is one
+//   --save FILE   write the picture as it stands now and go on, so one run
+//                 can render every step of a page
 // Pop-ups standing over the page are rendered with it.
 #include <QApplication>
 #include <QKeyEvent>
@@ -33,7 +35,7 @@ namespace {
 int usage()
 {
     std::fprintf(stderr, "usage: valtorin_snapshot PAGE [--size WxH] [--out FILE] [--steps N] [--ticks N] "
-                         "[--click NAME] [--type TEXT] [--key enter] [--on page|popup] ...\n");
+                         "[--click NAME] [--type TEXT] [--key enter] [--on page|popup] [--save FILE] ...\n");
     return 2;
 }
 
@@ -60,7 +62,8 @@ int main(int argc, char** argv)
         QString v = i + 1 < argc ? QString::fromLocal8Bit(argv[i + 1]) : QString();
         if (a == "--on" && v != "page" && v != "popup")
             return usage();
-        if (a == "--steps" || a == "--ticks" || a == "--click" || a == "--type" || a == "--key" || a == "--on") {
+        if (a == "--steps" || a == "--ticks" || a == "--click" || a == "--type" || a == "--key" || a == "--on"
+            || a == "--save") {
             if (i + 1 >= argc) return usage();
             actions.append({a, v});
             ++i;
@@ -119,6 +122,12 @@ int main(int argc, char** argv)
     for (const auto& [action, value] : actions) {
         if (action == "--on") {
             onPage = value == "page";
+        } else if (action == "--save") {
+            settle();
+            if (!Host::instance().grab().toImage().save(value)) {
+                std::fprintf(stderr, "could not write %s\n", qPrintable(value));
+                return 1;
+            }
         } else if (action == "--steps" || action == "--click") {
             const int times = action == "--steps" ? value.toInt() : 1;
             const QString name = action == "--steps" ? QStringLiteral("cmdContinue") : value;
