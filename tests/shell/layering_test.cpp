@@ -28,6 +28,17 @@ bool mayInclude(const std::string& from, const std::string& to)
     return b < a || (a == 1 && b == 1);
 }
 
+// The tutorial a file under tutorials/ belongs to ("atoms", "ions", ...;
+// "common" for the routines several share), or "" outside tutorials/.
+std::string tutorialOf(const std::string& path)
+{
+    const std::string prefix = "tutorials/";
+    if (path.rfind(prefix, 0) != 0)
+        return {};
+    const std::size_t end = path.find('/', prefix.size());
+    return end == std::string::npos ? std::string() : path.substr(prefix.size(), end - prefix.size());
+}
+
 } // namespace
 
 TEST(Layering, FoldersIncludeOnlyLowerLayersAndEnginesOnlyEngines)
@@ -60,6 +71,12 @@ TEST(Layering, FoldersIncludeOnlyLowerLayersAndEnginesOnlyEngines)
             const std::string to = target.substr(0, target.find('/'));
             ASSERT_TRUE(kRank.count(to)) << rel << " includes " << target;
             EXPECT_TRUE(mayInclude(folder, to)) << rel << " includes " << target;
+            // A tutorial includes its own folder and the shared one, never
+            // another tutorial's; the shared folder includes no tutorial's.
+            const std::string own = tutorialOf(rel), theirs = tutorialOf(target);
+            if (!own.empty() && !theirs.empty()) {
+                EXPECT_TRUE(theirs == own || theirs == "common") << rel << " includes " << target;
+            }
             if (engine) {
                 EXPECT_TRUE(target.find("/model/") != std::string::npos || target == "forms/basic.h")
                     << rel << " includes " << target;
@@ -67,4 +84,15 @@ TEST(Layering, FoldersIncludeOnlyLowerLayersAndEnginesOnlyEngines)
         }
     }
     EXPECT_GT(files, 100);
+}
+
+TEST(Layering, EveryTutorialHasItsOwnFolder)
+{
+    const fs::path tutorials = fs::path(VALTORIN_SOURCE_DIR) / "tutorials";
+    for (const char* folder : {"atoms", "isotopes", "radioactivity", "ions", "naming", "formulae", "balancing", "common"}) {
+        EXPECT_TRUE(fs::is_directory(tutorials / folder)) << folder;
+    }
+    for (const fs::directory_entry& e : fs::directory_iterator(tutorials)) {
+        EXPECT_TRUE(e.is_directory()) << e.path() << " stands outside a tutorial's folder";
+    }
 }

@@ -2,7 +2,7 @@
 
 #include "forms/pages.h"
 #include "tutorials/atoms/atoms_chain.h"
-#include "tutorials/atoms/orbit.h"
+#include "tutorials/common/orbit.h"
 #include "tutorials/atoms/spaced_lines.h"
 
 using namespace forms;

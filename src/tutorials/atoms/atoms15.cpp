@@ -4,7 +4,7 @@
 #include "forms/pages.h"
 #include "tutorials/atoms/atoms_chain.h"
 #include "tutorials/atoms/helium_atom.h"
-#include "tutorials/atoms/orbit.h"
+#include "tutorials/common/orbit.h"
 
 using namespace forms;
 using namespace palette;

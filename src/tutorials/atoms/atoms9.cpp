@@ -5,11 +5,11 @@
 #include "shell/page_design.h"
 #include "tutorials/atoms/atoms_chain.h"
 #include "shell/motion.h"
-#include "tutorials/atoms/model/atoms_glide.h"
+#include "tutorials/common/model/glide.h"
 
 using namespace forms;
 using namespace palette;
-using namespace atoms;
+using namespace glide;
 
 REGISTER_PAGE(frmAtoms9);
 

@@ -1,7 +1,7 @@
 #include "tutorials/atoms/helium_atom.h"
 
 #include "shell/page_design.h"
-#include "tutorials/atoms/orbit.h"
+#include "tutorials/common/orbit.h"
 
 using namespace forms;
 

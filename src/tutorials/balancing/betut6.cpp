@@ -8,7 +8,7 @@
 #include "shell/help_box.h"
 #include "tutorials/balancing/betut_chain.h"
 #include "tutorials/balancing/betut_common.h"
-#include "tutorials/balancing/betut_rules.h"
+#include "tutorials/balancing/model/betut_rules.h"
 
 using namespace forms;
 using namespace palette;

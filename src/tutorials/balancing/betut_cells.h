@@ -9,7 +9,7 @@
 
 #include "forms/form.h"
 #include "shell/stepped_page.h"
-#include "tutorials/balancing/betut_rules.h"
+#include "tutorials/balancing/model/betut_rules.h"
 
 namespace betut {
 

@@ -9,7 +9,7 @@
 #include "equations/eqn_display.h"
 #include "shell/palette.h"
 #include "shell/stepped_page.h"
-#include "tutorials/balancing/worked_example.h"
+#include "tutorials/balancing/model/worked_example.h"
 
 class WorkedExamplePage : public SteppedPage {
 public:

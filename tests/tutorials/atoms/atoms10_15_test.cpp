@@ -15,7 +15,7 @@
 #include "tutorials/atoms/atoms13.h"
 #include "tutorials/atoms/atoms14.h"
 #include "tutorials/atoms/atoms15.h"
-#include "tutorials/atoms/orbit.h"
+#include "tutorials/common/orbit.h"
 
 using namespace forms;
 using namespace palette;

@@ -1,9 +1,0 @@
-// Isotopes tutorial, page 5: helium's symbol, its parts pointed out.
-#pragma once
-
-#include "tutorials/atoms/isotopes_common.h"
-
-class frmIsotopes5 : public isotopes::HeliumSymbolPage {
-public:
-    frmIsotopes5();
-};

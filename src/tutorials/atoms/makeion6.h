@@ -1,9 +1,0 @@
-// Making ions, page 6: argon, whose outer shell is full.
-#pragma once
-
-#include "tutorials/atoms/noble_gas_page.h"
-
-class frmMakeIon6 : public makeions::NobleGasPage {
-public:
-    frmMakeIon6();
-};

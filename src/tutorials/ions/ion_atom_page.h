@@ -1,0 +1,218 @@
+// The atom pages of the making-ions tutorial share one machine: the shell
+// questions and answer buttons with their clues, the outline of the shell
+// the atom wants as its outer one, the electrons that slide away or arrive,
+// the rows of protons and electrons revealed by timers, the removal of
+// cancelling pairs, and the ion's symbol. Each page is then its own step
+// table over these routines.
+//
+// The atoms are drawn from a nucleus, shell-ring pictures (one per shell,
+// its outer ring at the picture's edge) and electron pictures placed around
+// the rings, all centred on one point.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "shell/stepped_page.h"
+#include "tutorials/ions/model/ion_atom_logic.h"
+#include "tutorials/ions/ion_questions.h"
+
+namespace makeions {
+
+// Rings are this far apart, in twips at design; a shell picture of shell n
+// is 2 n times as wide.
+inline constexpr double kShellGap = 750;
+inline constexpr double kElectronSize = 255;
+inline constexpr double kNucleusSize = 960;
+
+// Places a nucleus, a shell picture or the electrons of one ring around an
+// atom centred on (cx, cy), in twips at design.
+// Nuclei are the pictures of assets/nuclei/ ("11p12n.svg").
+void placeNucleus(forms::Image& image, Place centre, const char* nucleus, double size = kNucleusSize);
+void placeShell(forms::Image& image, Place centre, int shell);
+// Elements first .. first + count - 1 of the array, around ring `shell`,
+// the first at startDegrees.
+void placeRing(forms::ControlArray<forms::Image>& electrons, int first, Place centre, int shell, int count,
+               double startDegrees, double size = kElectronSize);
+// A clue box's rounded light-blue rectangle.
+void styleClueBox(forms::Shape& box, double left, double top, double width, double height);
+
+
+// The three rows of a reveal-and-remove count: how many protons and
+// electrons show, how many pairs go.
+struct RowCounts {
+    int protons = 0;
+    int electrons = 0;
+    int pairs = 0;
+};
+
+// The outline: arc A around shell picture a from a1 to a2 (radius its
+// Width / 2 less shrinkA), arc B around picture b over the rest of the turn.
+struct Outline {
+    forms::Image* a = nullptr;
+    double shrinkA = 0;
+    forms::Image* b = nullptr;
+    double a1 = 0, a2 = 0;
+    // What the outline swaps: the outer shell's picture goes, the inner one
+    // shows.
+    forms::Image* hide = nullptr;
+    forms::Image* show = nullptr;
+};
+
+class IonAtomPage : public SteppedPage {
+public:
+    // Chlorine, calcium, oxygen and aluminium are laid out in pixels.
+    IonAtomPage(const char* name, bool pixels);
+
+    forms::Label Label1{this, "Label1"};
+    forms::ControlArray<forms::Label> Label2{this, "Label2"};
+    // The seven-part sentence: (0, 1, 2) on the first line, (3 .. 6) on the
+    // next.
+    forms::ControlArray<forms::Label> Label3{this, "Label3"};
+    forms::Label Label4{this, "Label4"};
+    forms::Label Label5{this, "Label5"};
+    forms::ControlArray<forms::Label> Label7{this, "Label7"};
+
+    forms::Image imgNucleus{this, "imgNucleus"};
+    forms::Image imgShell1{this, "imgShell1"};
+    forms::Image imgShell2{this, "imgShell2"};
+    forms::ControlArray<forms::Image> imgShell3{this, "imgShell3"};
+    forms::Image imgShell4{this, "imgShell4"};
+    forms::ControlArray<forms::Image> imgElectron1{this, "imgElectron1"};
+    forms::ControlArray<forms::Image> imgElectron2{this, "imgElectron2"};
+    forms::ControlArray<forms::Image> imgElectron3{this, "imgElectron3"};
+    forms::Image imgElectron4{this, "imgElectron4"};
+    // The electrons that move, as one picture (oxygen, aluminium).
+    forms::Image Image1{this, "Image1"};
+
+    forms::Line Line1{this, "Line1"};
+    forms::Line Line2{this, "Line2"};
+    forms::Line Line3{this, "Line3"};
+    forms::Line Line4{this, "Line4"};
+    forms::Line Line5{this, "Line5"};
+    forms::Shape shpPinkShell{this, "shpPinkShell"};
+
+    forms::ControlArray<forms::Image> imgRowProton{this, "imgRowProton"};
+    forms::ControlArray<forms::Image> imgRowElectron{this, "imgRowElectron"};
+
+    forms::ControlArray<forms::Label> Label6{this, "Label6"};
+    forms::ControlArray<forms::Shape> ShapeClue{this, "ShapeClue"};
+    forms::ControlArray<forms::Label> LabelClue{this, "LabelClue"};
+    forms::Shape ShapeClueBox1{this, "ShapeClueBox1"};
+    forms::Shape Shape1{this, "Shape1"};
+    forms::Shape Shape2{this, "Shape2"};
+
+    forms::TextBox txtNumberGuess{this, "txtNumberGuess"};
+    forms::CommandButton cmdSubmit{this, "cmdSubmit"};
+    forms::Label lblPraise{this, "lblPraise"};
+    forms::ControlArray<forms::CommandButton> CmdAnswer{this, "CmdAnswer"};
+    forms::ControlArray<forms::CommandButton> CmdAnswerYN{this, "CmdAnswerYN"};
+    forms::ControlArray<forms::CommandButton> CmdAnswerText{this, "CmdAnswerText"};
+
+    forms::Timer tmrMove{this, "tmrMove"};
+    forms::Timer tmrProton{this, "tmrProton"};
+    forms::Timer tmrElectron{this, "tmrElectron"};
+    forms::Timer tmrDelete{this, "tmrDelete"};
+
+    // The counters of the rows: the next picture to reveal, the next pair
+    // to remove.
+    int ProtonsShown() const { return protons_.next(); }
+    int ElectronsShown() const { return electrons_.next(); }
+    int PairsRemoved() const { return pairs_.next(); }
+    // The arriving electron's own Left, taken before it is moved to the
+    // right edge (chlorine, oxygen).
+    double ElectronHomeLeft = 0;
+
+    virtual void cmdSubmit_Click();
+    virtual void CmdAnswer_Click(int index);
+    void tmrMove_Timer();
+    void tmrProton_Timer();
+    void tmrElectron_Timer();
+    void tmrDelete_Timer();
+
+    const QuestionBook& questions() const { return questions_.book(); }
+
+protected:
+    // The counters start at 0 on every load.
+    void beforeFirstStep() override;
+
+    // ---- Design, in the constructor ----
+    // The heading, the sentence lines and the question label at the page's
+    // standard places; captions of the sentence come with the steps.
+    void designTexts(double sentenceTop, bool withLabel2, bool threeLines = false);
+    // The atom: nucleus, shells 1 to `shells` and their electrons (2, 8, 8
+    // around rings 1 to 3), all hidden.
+    void designAtom(Place centre, int shells, const char* nucleus, double start2 = 22.5, double start3 = -22.5);
+    // Number box (its keys filtered to two digits), its submit button and
+    // praise; yes/no and text-choice
+    // buttons (prototypes when `prototypes`, else CmdAnswer itself).
+    void designAnswers(const QStringList& textChoices, double textPoints, bool prototypes);
+    // Rows of protons and electrons in lines of at most ten (one line of
+    // eleven protons when oneLine), and the counts the timers stop at.
+    void designRows(int protonPictures, int electronPictures, RowCounts counts, bool oneLine = false);
+    // The ion's symbol and its raised charge.
+    void designSymbol(const QString& symbol, const QString& charge, forms::Colour colour, double chargePoints,
+                      double left, double top);
+    // The naming-rule box with its lines; the lines listed in `stacked`
+    // stand one under the other in that order, the others where the page
+    // puts them.
+    void designRuleBox(const QStringList& lines, const std::vector<int>& stacked);
+    // Lines that close the outline, and the pink ring round the new outer
+    // shell.
+    void designOutline(const Outline& outline, int lineWidth, forms::Image& pinkShell, int pinkWidth);
+    void designMarkers();
+    // Switches the page to pixels once every design place is set.
+    void finishDesign();
+
+    // ---- Questions ----
+    void number(int step, long long answer, Clue clue, std::function<void()> effect = {});
+    void buttons(int step, int right, Clue clue, std::function<void()> effect = {});
+
+    // ---- Steps ----
+    // Sentence lines: parts 0 to 2 joined, then 3 to 6 (or 3, 4 and 5, 6
+    // on three lines).
+    void setSentence(const QStringList& captions);
+    void joinSentence(bool threeLines = false);
+    void showSentence(bool visible, int from = 0, int to = 6);
+    void dressYesNo();
+    void dressTextChoice();
+    void moveAnswerToMarkers();
+    void drawOutline();
+    void clearOutline();
+    // Slides a picture in `steps` ticks; when the slide ends the outline
+    // gives way to the pink shell if asked.
+    void slide(forms::Control& picture, double toLeft, double toTop, int steps, bool pinkAtEnd);
+    // The arriving picture starts just beyond the right edge and slides back
+    // to where it stood.
+    void slideInFromRight(forms::Image& picture, int steps);
+    void startRevealProtons() { tmrProton.setEnabled(true); }
+    void startRevealElectrons() { tmrElectron.setEnabled(true); }
+    // Removal starts once both rows stand in full, so no removed picture
+    // can reappear.
+    void startRemoval();
+    // Before the symbol step hides the left-over pictures: any reveal or
+    // removal still running ends at once.
+    void finishRows();
+    void showSymbol();
+    void showPink();
+
+    Outline outline_;
+    std::vector<forms::Line*> outlineLines_;
+
+private:
+    void revealNext(forms::ControlArray<forms::Image>& row, RowTicker& ticker, forms::Timer& timer);
+    void removeNext();
+
+    PageQuestions questions_;
+    RowCounts counts_;
+    RowTicker protons_, electrons_, pairs_;
+    bool pinkAtSlideEnd_ = false;
+    int slideSteps_ = 0;
+    forms::Control* sliding_ = nullptr;
+    forms::ScaleMode slideUnit_ = forms::ScaleMode::Twips;
+    bool pixels_ = false;
+    bool prototypes_ = false;
+};
+
+} // namespace makeions
