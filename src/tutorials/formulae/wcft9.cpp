@@ -51,7 +51,7 @@ void frmWCFT9::cmdSubmitStringGuess_Click()
         PraiseTextAnswer(*this);
         return;
     }
-    txtStringGuess.SetFocus();
+    AnswerAgain(txtStringGuess);
     ShowHelpBox(QString(), QStringLiteral("Write the name of the"), QStringLiteral("POSITIVE ion first,"),
                 QStringLiteral("followed by the"), QStringLiteral("NEGATIVE ion."));
 }
