@@ -626,6 +626,14 @@ void TextBox::setSelLength(int n)
     }
 }
 
+QString TextBox::TextOutsideSelection() const
+{
+    QString t = Text();
+    if (edit_ && edit_->hasSelectedText())
+        t.remove(edit_->selectionStart(), edit_->selectedText().size());
+    return t;
+}
+
 void TextBox::setVisible(bool v)
 {
     Control::setVisible(v);

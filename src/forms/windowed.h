@@ -103,6 +103,9 @@ public:
     void setSelStart(int s);
     int SelLength() const;
     void setSelLength(int n);
+    // The text a typed key goes into: a selection is replaced by the key,
+    // so a filter that counts characters counts what stays.
+    QString TextOutsideSelection() const;
 
     QWidget* widget() const override;
     QLineEdit* lineEdit() const;

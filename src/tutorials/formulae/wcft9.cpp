@@ -36,7 +36,7 @@ frmWCFT9::frmWCFT9()
 
 void frmWCFT9::txtStringGuess_KeyPress(int& keyAscii)
 {
-    keyAscii = FilterLetterKey(keyAscii, LongestName, txtStringGuess.Text());
+    keyAscii = FilterLetterKey(keyAscii, LongestName, txtStringGuess.TextOutsideSelection());
     // Enter normally presses Submit, the Default button, without reaching
     // here; should it come here, it submits, and only here.
     if (keyAscii == shell::KeyEnter) {
