@@ -81,6 +81,7 @@ void Host::showPopup(Form* popup)
         --focusMovingOn_;
     }
     activePopup_ = popup;
+    refreshDefaultMark();
     popup->activated();
     // The pop-up takes the focus, as a newly shown window does.
     popup->moveFocus(true);
@@ -125,8 +126,16 @@ FocusableControl* Host::focused() const
     return f && !f->isUnloaded() ? f->ActiveControl() : nullptr;
 }
 
+void Host::refreshDefaultMark()
+{
+    if (current_ && !current_->isUnloaded())
+        if (CommandButton* d = current_->defaultButton(); d && d->widget())
+            d->widget()->update();
+}
+
 void Host::returnFocusToPage()
 {
+    refreshDefaultMark();
     if (!current_ || current_->isUnloaded() || activePopup_)
         return;
     FocusableControl* c = current_->ActiveControl();

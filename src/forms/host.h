@@ -58,6 +58,9 @@ private:
     QPointer<Form> activePopup_;
     // When a pop-up goes, the keyboard returns to the page's active control.
     void returnFocusToPage();
+    // The page's Default button shows its mark only while the page has the
+    // keyboard: a pop-up coming or going repaints it.
+    void refreshDefaultMark();
     // A pop-up loses activation because another takes it or a control
     // takes the focus: the keyboard goes there, not back to the page.
     int focusMovingOn_ = 0;

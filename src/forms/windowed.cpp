@@ -101,7 +101,7 @@ protected:
             return false;
         if (owner_->hasFocus())
             return true;
-        if (!owner_->Default())
+        if (!owner_->Default() || !owner_->form()->hasKeyboard())
             return false;
         FocusableControl* f = Host::exists() ? Host::instance().focused() : nullptr;
         return !(f && f->form() == owner_->form() && f->kind() == ControlKind::CommandButton && f->canTakeFocus());
@@ -132,7 +132,7 @@ protected:
             p.drawRect(r.adjusted(4, 4, -4, -4));
             p.setBrush(Qt::NoBrush);
         }
-        const QRect e = framed ? r.adjusted(4, 4, -5, -5) : r.adjusted(0, 0, -1, -1);
+        const QRect e = framed ? r.adjusted(4, 4, -4, -4) : r;
         auto edge = [&](QRect rr, QColor tl, QColor br) {
             p.setPen(tl);
             p.drawLine(rr.topLeft(), rr.topRight());
