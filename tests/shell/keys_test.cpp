@@ -477,3 +477,77 @@ TEST_F(Keys, OpenEntryTakesEnterAndKeepsTheArrows)
     }
     EXPECT_EQ(covered.size(), 6);
 }
+
+namespace {
+
+// The button Enter presses carries a white band two pixels wide just inside
+// its edge (it shows on the black page); the focused one also a dashed line
+// two pixels wide in its caption's colour (black) inside its bevel.
+struct Marks {
+    bool band = false;
+    bool dashes = false;
+};
+
+Marks marksOf(Form& form, CommandButton& b)
+{
+    const QImage img = form.snapshot();
+    const QRect r = b.widget()->geometry();
+    auto white = [&](int x, int y) { return (img.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF; };
+    auto black = [&](int x, int y) { return (img.pixel(x, y) & 0xFFFFFF) == 0; };
+    const int mx = r.center().x(), my = r.center().y();
+    Marks m;
+    m.band = white(mx, r.top() + 1) && white(mx, r.top() + 2) && white(r.left() + 1, my) && white(r.left() + 2, my) &&
+             white(mx, r.bottom() - 1) && white(mx, r.bottom() - 2) && white(r.right() - 1, my) &&
+             white(r.right() - 2, my);
+    // Along the top, 7 and 8 pixels in: black over a third of it, both rows.
+    int rows[2] = {0, 0};
+    const int from = r.left() + 12, to = r.right() - 12;
+    for (int x = from; x <= to; ++x)
+        for (int k = 0; k < 2; ++k)
+            rows[k] += black(x, r.top() + 7 + k);
+    m.dashes = to > from && rows[0] * 3 > (to - from) && rows[1] * 3 > (to - from);
+    return m;
+}
+
+} // namespace
+
+TEST_F(Keys, TheButtonEnterPressesIsMarkedForAProjector)
+{
+    int marked = 0;
+    for (const QString& name : allPages()) {
+        SCOPED_TRACE(name.toStdString());
+        RandomizeWith(5);
+        Pages::show(name);
+        settle();
+        Form* up = activePopup() ? activePopup() : current();
+        auto* b = dynamic_cast<CommandButton*>(focusedControl());
+        if (up && b && b->form() == up && b->heightTwips() >= 450) {
+            const Marks m = marksOf(*up, *b);
+            EXPECT_TRUE(m.band) << nameOf(b).toStdString();
+            EXPECT_TRUE(m.dashes) << nameOf(b).toStdString();
+            ++marked;
+        }
+        Pages::unloadAll();
+        settle();
+    }
+    EXPECT_GT(marked, 100);
+
+    // A typed question: the focus in the box, the Default button framed; a
+    // clue over the page takes Enter, and the frame with it.
+    auto& page = open<SteppedPage>(QStringLiteral("frmIsotopes4"));
+    settle();
+    QPointer<Form> p(&page);
+    ASSERT_TRUE(toQuestion(p));
+    CommandButton& submit = page.button(QStringLiteral("cmdSubmit"));
+    ASSERT_TRUE(submit.Default());
+    Marks m = marksOf(page, submit);
+    EXPECT_TRUE(m.band);
+    EXPECT_FALSE(m.dashes);
+    EXPECT_FALSE(marksOf(page, page.cmdGoFast).band);
+    keyboard::type(QStringLiteral("9"));
+    press(Qt::Key_Return);
+    ASSERT_NE(HelpBox(), nullptr);
+    EXPECT_FALSE(marksOf(page, submit).band);
+    m = marksOf(*HelpBox(), HelpBox()->Command1);
+    EXPECT_TRUE(m.band && m.dashes);
+}
