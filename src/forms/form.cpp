@@ -309,6 +309,11 @@ void Form::parkFocus()
 {
     if (unloaded_ || !shown_ || isHidden())
         return;
+    FocusableControl* home = keyboardHome();
+    if (home && home != ActiveControl() && home->canTakeFocus() && hasKeyboard()) {
+        home->SetFocus();
+        return;
+    }
     setFocus(Qt::OtherFocusReason);
 }
 

@@ -116,6 +116,10 @@ public:
     // page's focus, and the keyboard waits on the page itself (Enter and
     // Space press nothing) until the control can take it again.
     void parkFocus();
+    // Where the keyboard goes when the focused control is hidden or
+    // disabled while this control can take it (a tutorial page's Continue,
+    // once a cell's right digit has opened it); nullptr: it waits.
+    virtual FocusableControl* keyboardHome() const { return nullptr; }
     // Design rows set TabIndex as numbers to sort by; once the page loads,
     // setting one renumbers (the registry calls this before Form_Load).
     bool isLoaded() const { return loaded_; }

@@ -55,8 +55,14 @@ void FocusableControl::setTabIndex(int i)
 
 void FocusableControl::regainFocus()
 {
-    if (form_ && form_->ActiveControl() == this && canTakeFocus() && form_->hasKeyboard())
+    if (!form_ || !canTakeFocus() || !form_->hasKeyboard())
+        return;
+    FocusableControl* active = form_->ActiveControl();
+    if (active == this)
         widget()->setFocus(Qt::OtherFocusReason);
+    else if (form_->keyboardHome() == this && active && !active->canTakeFocus())
+        // The keyboard was waiting for a control that is still away.
+        SetFocus();
 }
 
 void FocusableControl::copyFrom(const Control& other)

@@ -234,6 +234,9 @@ TEST_F(Keys, EnterAndSpaceWaitWhileContinueIsOff)
             EXPECT_TRUE(std::is_sorted(places.begin(), places.end()) &&
                         std::adjacent_find(places.begin(), places.end()) == places.end())
                 << "navigation order at step " << stepped->StepCount;
+            // Wherever Continue is on, a key has somewhere to go.
+            if (continueOpen(*page))
+                EXPECT_NE(focusedControl(), nullptr) << "no control has the keyboard at step " << stepped->StepCount;
             if (focusedControl() != &stepped->cmdContinue || !continueOpen(*page))
                 break;
             ASSERT_TRUE(press(Qt::Key_Return));
