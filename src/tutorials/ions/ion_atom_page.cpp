@@ -18,8 +18,7 @@ namespace makeions {
 
 namespace {
 
-constexpr Colour kQuestionGreen = 0x80FF80;
-constexpr Colour kRuleBoxFill = 0xFFC0C0;
+constexpr Colour kRuleBoxFill = palette::PaleBlue;
 constexpr double kRowPicture = 375;
 constexpr double kRowPitch = 480;
 constexpr double kRowLeft = 7300;

@@ -15,11 +15,20 @@
 #include <map>
 #include <optional>
 
+#include "shell/model/colours.h"
 #include "shell/stepped_page.h"
-#include "tutorials/ions/model/ion_atom_logic.h"
 #include "tutorials/ions/ion_questions.h"
+#include "tutorials/ions/model/ion_atom_logic.h"
 
 namespace makeions {
+
+// The colours of this tutorial's questions: the light green most of them
+// take, and the orange, blue and violet of the pages that colour each
+// question of the count.
+inline constexpr forms::Colour kQuestionGreen = palette::LightGreen;
+inline constexpr forms::Colour kQuestionOrange = palette::Tangerine;
+inline constexpr forms::Colour kQuestionBlue = palette::Periwinkle;
+inline constexpr forms::Colour kQuestionViolet = palette::Violet;
 
 // Rings are this far apart, in twips at design; a shell picture of shell n
 // is 2 n times as wide.

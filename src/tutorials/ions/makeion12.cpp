@@ -3,6 +3,7 @@
 #include "forms/pages.h"
 #include "shell/answer_boxes.h"
 #include "shell/page_design.h"
+#include "shell/palette.h"
 
 using namespace forms;
 using namespace makeions;
@@ -11,16 +12,13 @@ REGISTER_PAGE(frmMakeIon12);
 
 namespace {
 constexpr Place kCentre{3900, 6000};
-constexpr Colour kQuestionOrange = 0x0088FF;
-constexpr Colour kQuestionBlue = 0xFFCC99;
-constexpr Colour kQuestionViolet = 0xFF66CC;
 } // namespace
 
 frmMakeIon12::frmMakeIon12()
     : IonAtomPage("frmMakeIon12", true)
 {
     designTexts(975, false);
-    Label1.setForeColor(0x80FF80);
+    Label1.setForeColor(kQuestionGreen);
     Label3[1].setForeColor(palette::Yellow);
     // Electrons 2 and 3 of the 2nd shell stand in its lower right quarter,
     // where the two arriving electrons will go.

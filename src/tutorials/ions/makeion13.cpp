@@ -3,6 +3,7 @@
 #include "forms/pages.h"
 #include "shell/answer_boxes.h"
 #include "shell/page_design.h"
+#include "shell/palette.h"
 
 using namespace forms;
 using namespace makeions;
@@ -11,16 +12,13 @@ REGISTER_PAGE(frmMakeIon13);
 
 namespace {
 constexpr Place kCentre{3900, 6000};
-constexpr Colour kQuestionOrange = 0x0088FF;
-constexpr Colour kQuestionBlue = 0xFFCC99;
-constexpr Colour kQuestionViolet = 0xFF66CC;
 } // namespace
 
 frmMakeIon13::frmMakeIon13()
     : IonAtomPage("frmMakeIon13", true)
 {
     designTexts(975, false);
-    Label1.setForeColor(0x80FF80);
+    Label1.setForeColor(kQuestionGreen);
     Label3[1].setForeColor(palette::Yellow);
     designAtom(kCentre, 3, "13p14n.svg");
     // The three outer electrons, one picture across the top of the atom.
