@@ -56,6 +56,29 @@ protected:
 
     // Where a click lands on the black page and on no control.
     static void clickBlackPage(Form& page) { clickPage(page, QPoint(2, 2)); }
+    static void closeClueByClick(Form& page)
+    {
+        if (HelpBox()) {
+            clickBlackPage(page);
+            settle();
+        }
+    }
+
+    // Runs the body on every registered page, freshly opened, and unloads
+    // everything after it.
+    template <class Body>
+    void forEveryPage(Body&& body)
+    {
+        for (const QString& name : allPages()) {
+            SCOPED_TRACE(name.toStdString());
+            RandomizeWith(5);
+            QPointer<Form> page = Pages::show(name);
+            settle();
+            body(name, page);
+            Pages::unloadAll();
+            settle();
+        }
+    }
 };
 
 bool isTypedAnswerBox(const Control* c)
@@ -73,16 +96,9 @@ bool isTypedAnswerBox(const Control* c)
 TEST_F(Keys, TypedAnswerKeepsTheKeyboardAfterItsClue)
 {
     QStringList covered;
-    for (const QString& name : allPages()) {
-        SCOPED_TRACE(name.toStdString());
-        RandomizeWith(5);
-        QPointer<Form> page = Pages::show(name);
-        settle();
-        if (!toQuestion(page) || !isTypedAnswerBox(focusedControl())) {
-            Pages::unloadAll();
-            settle();
-            continue;
-        }
+    forEveryPage([&](const QString& name, QPointer<Form>& page) {
+        if (!toQuestion(page) || !isTypedAnswerBox(focusedControl()))
+            return;
         auto& box = static_cast<TextBox&>(*focusedControl());
         const bool number = box.Name() == QLatin1String("txtNumberGuess");
         // A full stop is never a right number; no answer is a single Q.
@@ -91,9 +107,7 @@ TEST_F(Keys, TypedAnswerKeepsTheKeyboardAfterItsClue)
         ASSERT_TRUE(press(Qt::Key_Return));
         if (!HelpBox()) {
             // The formula quiz answers a first wrong formula with a picture.
-            Pages::unloadAll();
-            settle();
-            continue;
+            return;
         }
         covered << name;
 
@@ -139,9 +153,7 @@ TEST_F(Keys, TypedAnswerKeepsTheKeyboardAfterItsClue)
             EXPECT_TRUE(focusedControl() == keyboard::continueOf(*page) || focusedControl() == &box)
                 << nameOf(focusedControl()).toStdString();
         }
-        Pages::unloadAll();
-        settle();
-    }
+    });
     // Numbers, words and formulae in every tutorial that asks them.
     for (const char* p : {"frmIsotopes4", "frmRadio8", "frmMakeIon5", "frmNCTut13", "frmWCFT7", "frmWCFT9",
                           "frmBETut4"})
@@ -154,17 +166,11 @@ TEST_F(Keys, TypedAnswerKeepsTheKeyboardAfterItsClue)
 TEST_F(Keys, AnswerButtonsKeepTheKeyboardAndTheirTabOrder)
 {
     QStringList covered;
-    for (const QString& name : allPages()) {
-        SCOPED_TRACE(name.toStdString());
-        RandomizeWith(5);
-        QPointer<Form> page = Pages::show(name);
-        settle();
+    forEveryPage([&](const QString& name, QPointer<Form>& page) {
         FocusableControl* f = toQuestion(page) ? focusedControl() : nullptr;
         if (!f || f->kind() != ControlKind::CommandButton || !f->Name().startsWith(QLatin1String("CmdAnswer")) ||
             !dynamic_cast<SteppedPage*>(page.data())) {
-            Pages::unloadAll();
-            settle();
-            continue;
+            return;
         }
         covered << name;
         // Tab visits every choice before any navigation button.
@@ -205,9 +211,7 @@ TEST_F(Keys, AnswerButtonsKeepTheKeyboardAndTheirTabOrder)
         }
         ASSERT_TRUE(page && current() == page);
         EXPECT_TRUE(continueOpen(*page)) << "the right choice is reached with Enter and Tab";
-        Pages::unloadAll();
-        settle();
-    }
+    });
     for (const char* p : {"frmMakeIon13", "frmNCTut6", "frmNCTut15", "frmWCFT10", "frmIsotopes10"})
         EXPECT_TRUE(covered.contains(QString::fromUtf8(p))) << p;
 }
@@ -219,11 +223,7 @@ TEST_F(Keys, AnswerButtonsKeepTheKeyboardAndTheirTabOrder)
 TEST_F(Keys, EnterAndSpaceWaitWhileContinueIsOff)
 {
     QStringList covered;
-    for (const QString& name : allPages()) {
-        SCOPED_TRACE(name.toStdString());
-        RandomizeWith(5);
-        QPointer<Form> page = Pages::show(name);
-        settle();
+    forEveryPage([&](const QString& name, QPointer<Form>& page) {
         auto* stepped = dynamic_cast<SteppedPage*>(page.data());
         for (int step = 0; stepped && step < 80 && page && current() == page; ++step) {
             // (The balancing quiz hides Skip and Go Back behind its Quit.)
@@ -235,8 +235,9 @@ TEST_F(Keys, EnterAndSpaceWaitWhileContinueIsOff)
                         std::adjacent_find(places.begin(), places.end()) == places.end())
                 << "navigation order at step " << stepped->StepCount;
             // Wherever Continue is on, a key has somewhere to go.
-            if (continueOpen(*page))
+            if (continueOpen(*page)) {
                 EXPECT_NE(focusedControl(), nullptr) << "no control has the keyboard at step " << stepped->StepCount;
+            }
             if (focusedControl() != &stepped->cmdContinue || !continueOpen(*page))
                 break;
             ASSERT_TRUE(press(Qt::Key_Return));
@@ -258,9 +259,7 @@ TEST_F(Keys, EnterAndSpaceWaitWhileContinueIsOff)
             ASSERT_TRUE(page && continueOpen(*page)) << "Continue comes back on";
             EXPECT_EQ(focusedControl(), &stepped->cmdContinue) << "and has the focus";
         }
-        Pages::unloadAll();
-        settle();
-    }
+    });
     for (const char* p : {"frmRadio6", "frmMakeIon7a"})
         EXPECT_TRUE(covered.contains(QString::fromUtf8(p))) << p;
 }
@@ -271,22 +270,15 @@ TEST_F(Keys, EnterAndSpaceWaitWhileContinueIsOff)
 // and back left, never round an end.)
 TEST_F(Keys, ArrowsStopAtTheEndsTabGoesRound)
 {
-    for (const QString& name : allPages()) {
-        SCOPED_TRACE(name.toStdString());
-        RandomizeWith(5);
-        Pages::show(name);
-        settle();
+    forEveryPage([&](const QString&, QPointer<Form>&) {
         Form* up = activePopup() ? activePopup() : current();
         ASSERT_NE(up, nullptr);
         std::vector<FocusableControl*> ring;
         for (FocusableControl* c : up->tabOrder())
             if (c->TabStop() && c->canTakeFocus())
                 ring.push_back(c);
-        if (ring.size() < 2 || !focusedControl()) {
-            Pages::unloadAll();
-            settle();
-            continue;
-        }
+        if (ring.size() < 2 || !focusedControl())
+            return;
         // Only buttons move the focus with the arrows.
         const auto onButton = [] { return focusedControl() && focusedControl()->kind() == ControlKind::CommandButton; };
         for (size_t i = 0; i <= ring.size() && onButton(); ++i)
@@ -308,9 +300,7 @@ TEST_F(Keys, ArrowsStopAtTheEndsTabGoesRound)
             press(Qt::Key_Tab);
             EXPECT_EQ(focusedControl(), ring.front()) << "Tab goes round";
         }
-        Pages::unloadAll();
-        settle();
-    }
+    });
 }
 
 // A tutorial page: Left on "Click here to continue" stays there (Left and
@@ -399,8 +389,9 @@ TEST_F(Keys, DoubleClickDoesNotReachTheNextPage)
             keyboard::clickHostAt(at, interval / 4);
             ASSERT_TRUE(guard) << buttonName << ": the second click of the double click acted on " << next->Name().toStdString();
             EXPECT_EQ(current(), next) << buttonName << " then " << currentName().toStdString();
-            if (steppedNext)
+            if (steppedNext) {
                 EXPECT_EQ(steppedNext->StepCount, at0) << buttonName;
+            }
             Pages::unloadAll();
             settle();
         }
@@ -430,17 +421,10 @@ TEST_F(Keys, ASlowSecondClickActs)
 TEST_F(Keys, OpenEntryTakesEnterAndKeepsTheArrows)
 {
     QStringList covered;
-    for (const QString& name : allPages()) {
-        RandomizeWith(5);
-        QPointer<Form> page = Pages::show(name);
-        settle();
+    forEveryPage([&](const QString& name, QPointer<Form>& page) {
         auto* example = dynamic_cast<WorkedExamplePage*>(page.data());
-        if (!example) {
-            Pages::unloadAll();
-            settle();
-            continue;
-        }
-        SCOPED_TRACE(name.toStdString());
+        if (!example)
+            return;
         int entries = 0;
         for (int guard = 0; guard < 40 && page && current() == page; ++guard) {
             if (!toQuestion(page))
@@ -450,10 +434,7 @@ TEST_F(Keys, OpenEntryTakesEnterAndKeepsTheArrows)
                 // A question of answer buttons: its right choice by trying.
                 for (int k = 0; k < 4 && !continueOpen(*page); ++k) {
                     press(Qt::Key_Return);
-                    if (HelpBox()) {
-                        clickBlackPage(*page);
-                        settle();
-                    }
+                    closeClueByClick(*page);
                     if (!continueOpen(*page))
                         press(Qt::Key_Tab);
                 }
@@ -475,9 +456,7 @@ TEST_F(Keys, OpenEntryTakesEnterAndKeepsTheArrows)
         }
         EXPECT_GT(entries, 0);
         covered << name;
-        Pages::unloadAll();
-        settle();
-    }
+    });
     EXPECT_EQ(covered.size(), 6);
 }
 
@@ -517,11 +496,7 @@ Marks marksOf(Form& form, CommandButton& b)
 TEST_F(Keys, TheButtonEnterPressesIsMarkedForAProjector)
 {
     int marked = 0;
-    for (const QString& name : allPages()) {
-        SCOPED_TRACE(name.toStdString());
-        RandomizeWith(5);
-        Pages::show(name);
-        settle();
+    forEveryPage([&](const QString&, QPointer<Form>&) {
         Form* up = activePopup() ? activePopup() : current();
         auto* b = dynamic_cast<CommandButton*>(focusedControl());
         if (up && b && b->form() == up && b->heightTwips() >= 450) {
@@ -530,9 +505,7 @@ TEST_F(Keys, TheButtonEnterPressesIsMarkedForAProjector)
             EXPECT_TRUE(m.dashes) << nameOf(b).toStdString();
             ++marked;
         }
-        Pages::unloadAll();
-        settle();
-    }
+    });
     EXPECT_GT(marked, 100);
 
     // A typed question: the focus in the box, the Default button framed; a
