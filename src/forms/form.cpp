@@ -289,8 +289,7 @@ bool Form::moveFocus(bool forward, bool wrap)
             i = (i % n + n) % n;
         }
         if (order[size_t(i)]->TabStop() && order[size_t(i)]->canTakeFocus()) {
-            if (order[size_t(i)] != ActiveControl())
-                order[size_t(i)]->SetFocus();
+            order[size_t(i)]->SetFocus();
             return true;
         }
     }
@@ -307,7 +306,7 @@ bool Form::hasKeyboard() const
 
 void Form::parkFocus()
 {
-    if (unloaded_ || !shown_ || isHidden())
+    if (unloaded_ || !shown_ || isHidden() || !hasKeyboard())
         return;
     FocusableControl* home = keyboardHome();
     if (home && home != ActiveControl() && home->canTakeFocus() && hasKeyboard()) {
