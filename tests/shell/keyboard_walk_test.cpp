@@ -14,6 +14,12 @@ namespace {
 
 class KeyboardWalk : public PageTest {
 protected:
+    void SetUp() override
+    {
+        PageTest::SetUp();
+        keyboard::activateHost();
+    }
+
     // A key where the page waits for the student: some control of the page
     // or pop-up that is up has the keyboard, before and after.
     static void key(Qt::Key k, Qt::KeyboardModifiers m = {})

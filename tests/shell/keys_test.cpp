@@ -18,6 +18,12 @@ namespace {
 
 class Keys : public PageTest {
 protected:
+    void SetUp() override
+    {
+        PageTest::SetUp();
+        keyboard::activateHost();
+    }
+
     // Runs the page on until a question waits for the student (Continue off
     // and a control of the page focused), ticking its timers through
     // animations. False when the page ends, leaves, or nothing waits.

@@ -16,6 +16,18 @@
 
 namespace keyboard {
 
+// On a real X server (QT_QPA_PLATFORM=xcb, with or without a window
+// manager) the host window must be the active one for keys to reach it, as
+// it is for a student; offscreen, focus is kept without activation.
+inline void activateHost()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    forms::Host& host = forms::Host::instance();
+    host.activateWindow();
+    (void)QTest::qWaitForWindowActive(&host, 2000);
+}
+
 // The control whose widget has Qt's focus, or nullptr (nothing, or the
 // keyboard waiting on a page).
 inline forms::FocusableControl* focusedControl()
