@@ -238,3 +238,32 @@ TEST_F(KeyboardWalk, TableCellsAndCoefficients)
     text(QStringLiteral("3"));
     EXPECT_NE(example.StepCount, 3);
 }
+
+// The balancing quiz's guided introduction asks for the arrow keys: right
+// from Mg over O2 to MgO, and later back left to Mg. Neither move goes round
+// an end of the tab order, so arrows that stop at the ends serve it.
+TEST_F(KeyboardWalk, BalancingIntroductionByTheArrows)
+{
+    auto& page = open<SteppedPage>(QStringLiteral("frmEqnQuizIntro"));
+    settle();
+    for (int i = 0; i < 7; ++i)
+        key(Qt::Key_Return);
+    ASSERT_EQ(page.StepCount, 7);
+    EXPECT_EQ(focusName(), QStringLiteral("cmdRNum(1)"));
+    key(Qt::Key_Right);
+    key(Qt::Key_Right);
+    EXPECT_EQ(page.StepCount, 8);
+    EXPECT_EQ(focusName(), QStringLiteral("cmdPNum(1)"));
+    text(QStringLiteral("2"));
+    ASSERT_EQ(page.StepCount, 9);
+    key(Qt::Key_Return);
+    ASSERT_EQ(page.StepCount, 10);
+    EXPECT_EQ(focusName(), QStringLiteral("cmdPNum(1)"));
+    key(Qt::Key_Left);
+    key(Qt::Key_Left);
+    EXPECT_EQ(page.StepCount, 11);
+    EXPECT_EQ(focusName(), QStringLiteral("cmdRNum(1)"));
+    text(QStringLiteral("2"));
+    EXPECT_EQ(page.StepCount, 12);
+    EXPECT_EQ(focusedControl(), &page.cmdContinue);
+}
