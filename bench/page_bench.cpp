@@ -8,8 +8,9 @@
 //
 // First a summary of what a student feels: start-up to the first painted
 // frame, the welcome page's animation in CPU per tick and share of a core,
-// memory after visiting every page, page switch times over every page, and
-// one changed label on a page of 254 labels (as the periodic table has).
+// memory after visiting every page, page switch times over every page and
+// the ten slowest pages by name, and one changed label on a page of 254
+// labels (as the periodic table has).
 // Then the same operations as Google Benchmark cases for closer study.
 #include <QApplication>
 #include <QElapsedTimer>
@@ -329,22 +330,25 @@ int main(int argc, char** argv)
                 "%.1f MB at the peak\n",
                 statusKb("VmRSS:") / 1024.0, bareKb / 1024.0, statusKb("VmHWM:") / 1024.0);
 
-    std::vector<double> perPage;
-    QString worstPage;
-    double worst = 0;
+    std::vector<std::pair<double, QString>> perPage;
     for (const QString& name : Pages::registered()) {
         std::vector<double> runs;
         for (int i = 0; i < 15; ++i)
             runs.push_back(switchOnce(name));
-        const double m = median(runs);
-        perPage.push_back(m);
-        if (m > worst) {
-            worst = m;
-            worstPage = name;
-        }
+        perPage.emplace_back(median(runs), name);
     }
-    std::printf("page switch over %zu pages: median %.2f ms, worst %.2f ms (%s)\n", perPage.size(), median(perPage),
-                worst, qPrintable(worstPage));
+    // Slowest first, so a slow page is named and not only the worst one.
+    std::sort(perPage.begin(), perPage.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<double> medians;
+    for (const auto& [ms, name] : perPage)
+        medians.push_back(ms);
+    std::printf("page switch over %zu pages: median %.2f ms, worst %.2f ms (%s)\n", perPage.size(), median(medians),
+                perPage.empty() ? 0.0 : perPage.front().first,
+                perPage.empty() ? "" : qPrintable(perPage.front().second));
+    std::printf("  the ten slowest (median of 15 switches):");
+    for (size_t i = 0; i < perPage.size() && i < 10; ++i)
+        std::printf("%s %s %.2f ms", i % 5 ? "," : "\n   ", qPrintable(perPage[i].second), perPage[i].first);
+    std::printf("\n");
 
     {
         auto* page = new TablePage;
