@@ -1,6 +1,6 @@
 // Benchmarks, run by hand (not in CI):
 //
-//   build/default/valtorin_bench [--size WxH] [--xserver-pid PID] [benchmark flags]
+//   build/default/valtorin_bench [--size WxH] [--xserver-pid PID] [--no-summary] [benchmark flags]
 //
 // Offscreen on a 1280 x 1024 screen by default; with QT_QPA_PLATFORM set (for
 // instance xcb with DISPLAY on an Xvfb or a desktop) it runs there, and with
@@ -11,7 +11,8 @@
 // memory after visiting every page, page switch times over every page and
 // the ten slowest pages by name, and one changed label on a page of 254
 // labels (as the periodic table has).
-// Then the same operations as Google Benchmark cases for closer study.
+// Then the same operations as Google Benchmark cases for closer study
+// (--no-summary runs only those, as under a profiler).
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -260,34 +261,9 @@ void TableNumberTick(benchmark::State& state)
 BENCHMARK(WholeTableSwitch)->Unit(benchmark::kMillisecond);
 BENCHMARK(TableNumberTick)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv)
+// The summary: what a student feels, in a few figures.
+static void printSummary(const QElapsedTimer& clock, long xserverPid)
 {
-    QElapsedTimer clock;
-    clock.start();
-    returnLargeBuffersToTheSystem();
-    int width = 1280, height = 1024;
-    long xserverPid = 0;
-    std::vector<char*> rest{argv[0]};
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a == "--size" && i + 1 < argc) {
-            std::sscanf(argv[++i], "%dx%d", &width, &height);
-        } else if (a == "--xserver-pid" && i + 1 < argc) {
-            xserverPid = std::stol(argv[++i]);
-        } else {
-            rest.push_back(argv[i]);
-        }
-    }
-    int restCount = int(rest.size());
-    QTemporaryDir dir;
-    useOffscreenScreen(dir, width, height, false);
-
-    QApplication app(restCount, rest.data());
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    SetBeepHook([] {});
-    Pages::setEndHook([] {});
-    std::printf("platform %s, screen %d x %d\n", qPrintable(QGuiApplication::platformName()), width, height);
-
     // Start-up: to the welcome page's first frame actually painted.
     const long bareKb = statusKb("VmRSS:");
     Host::instance().show();
@@ -364,6 +340,43 @@ int main(int argc, char** argv)
         page->Unload();
         settle();
     }
+}
+
+int main(int argc, char** argv)
+{
+    QElapsedTimer clock;
+    clock.start();
+    returnLargeBuffersToTheSystem();
+    int width = 1280, height = 1024;
+    long xserverPid = 0;
+    bool summary = true;
+    std::vector<char*> rest{argv[0]};
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--size" && i + 1 < argc) {
+            std::sscanf(argv[++i], "%dx%d", &width, &height);
+        } else if (a == "--xserver-pid" && i + 1 < argc) {
+            xserverPid = std::stol(argv[++i]);
+        } else if (a == "--no-summary") {
+            summary = false;
+        } else {
+            rest.push_back(argv[i]);
+        }
+    }
+    int restCount = int(rest.size());
+    QTemporaryDir dir;
+    useOffscreenScreen(dir, width, height, false);
+
+    QApplication app(restCount, rest.data());
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    SetBeepHook([] {});
+    Pages::setEndHook([] {});
+    std::printf("platform %s, screen %d x %d\n", qPrintable(QGuiApplication::platformName()), width, height);
+    if (summary)
+        printSummary(clock, xserverPid);
+    else
+        Host::instance().show();
+
     std::fflush(stdout);
 
     for (const QString& name : Pages::registered())
