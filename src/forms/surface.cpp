@@ -14,16 +14,16 @@ namespace {
 
 // A clear layer whose memory is only touched where something is drawn: the
 // system hands out zeroed pages, and zero is a transparent pixel.
-QImage clearLayer(QSize size)
+QImage clearLayer(QSize size, QImage::Format format = QImage::Format_ARGB32_Premultiplied)
 {
     const qsizetype bpl = qsizetype(size.width()) * 4;
     void* data = std::calloc(size_t(bpl) * size_t(size.height()), 1);
     if (!data) {
-        QImage img(size, QImage::Format_ARGB32_Premultiplied);
-        img.fill(Qt::transparent);
+        QImage img(size, format);
+        img.fill(0);
         return img;
     }
-    return QImage(static_cast<uchar*>(data), size.width(), size.height(), bpl, QImage::Format_ARGB32_Premultiplied,
+    return QImage(static_cast<uchar*>(data), size.width(), size.height(), bpl, format,
                   [](void* d) { std::free(d); }, data);
 }
 
@@ -353,51 +353,105 @@ void Surface::FloodFill(int xPx, int yPx, Colour boundary)
 {
     if (fillStyle_ != 0)
         return;
-    QImage view = composed();
     QImage& img = target();
-    const QRect bounds = view.rect().intersected(QRect(QPoint(0, 0), surfaceSizePx()));
+    const QSize viewSize = img.size().expandedTo(persistent_.size()).expandedTo(transient_.size());
+    const QRect bounds = QRect(QPoint(0, 0), viewSize).intersected(QRect(QPoint(0, 0), surfaceSizePx()));
     if (!bounds.contains(xPx, yPx))
         return;
+    // The boundary is looked for in what the surface shows, both layers over
+    // the background as composed() gives it; but only the tiles the fill
+    // reaches are composed, so a fill costs what it covers, not the surface.
+    // The view's memory comes zeroed from the system and is touched only
+    // where a tile is composed.
+    constexpr int kTileShift = 6; // tiles of 64 x 64 pixels
+    constexpr int kTile = 1 << kTileShift;
+    QImage view = clearLayer(viewSize, QImage::Format_RGB32);
+    auto* const viewBits = reinterpret_cast<QRgb*>(view.bits());
+    const qsizetype viewStride = view.bytesPerLine() / 4;
+    const int tilesAcross = (viewSize.width() + kTile - 1) / kTile;
+    std::vector<unsigned char> tileReady(size_t(tilesAcross) * size_t((viewSize.height() + kTile - 1) / kTile), 0);
+    QPainter vp(&view);
+    const QColor back = toQColor(surfaceBackColor());
+    auto composeTile = [&](int tx, int ty) {
+        tileReady[size_t(ty) * size_t(tilesAcross) + size_t(tx)] = 1;
+        const QRect tile = QRect(tx * kTile, ty * kTile, kTile, kTile).intersected(view.rect());
+        vp.fillRect(tile, back);
+        for (const QImage* layerImg : {&persistent_, &transient_}) {
+            const QRect part = tile.intersected(layerImg->rect());
+            if (!part.isEmpty())
+                vp.drawImage(part.topLeft(), *layerImg, part);
+        }
+    };
+    auto ensureTile = [&](int x, int y) {
+        const int tx = x >> kTileShift, ty = y >> kTileShift;
+        if (!tileReady[size_t(ty) * size_t(tilesAcross) + size_t(tx)])
+            composeTile(tx, ty);
+    };
+    // A composed pixel's alpha byte is always full; the fill clears it where
+    // it has been, so no colour already on the picture can be mistaken for a
+    // visited pixel.
     const QRgb edge = toQColor(boundary).rgb() & 0xFFFFFF;
     const QRgb fill = toQColor(fillColor_).rgb();
-    auto isEdge = [&](int x, int y) { return (view.pixel(x, y) & 0xFFFFFF) == edge; };
-    if (isEdge(xPx, yPx))
+    auto open = [edge](QRgb v) { return (v >> 24) != 0 && (v & 0xFFFFFF) != edge; };
+    auto viewRow = [&](int y) { return viewBits + y * viewStride; };
+    ensureTile(xPx, yPx);
+    if (!open(viewRow(yPx)[xPx]))
         return;
-    // Iterative scanline fill, with the filled pixels kept apart from the
-    // picture so no colour already on it can be mistaken for a visited one.
+    auto* const outBits = reinterpret_cast<QRgb*>(img.bits());
+    const qsizetype outStride = img.bytesPerLine() / 4;
+    constexpr int kLast = kTile - 1;
+    // Iterative scanline fill. Tiles are composed as a run or a scan first
+    // steps into them.
     std::vector<QPoint> stack{QPoint(xPx, yPx)};
-    const int w = view.width();
-    std::vector<unsigned char> visited(size_t(w) * view.height(), 0);
     QRect filled;
-    auto done = [&](int x, int y) { return visited[size_t(y) * w + x] || isEdge(x, y); };
     while (!stack.empty()) {
-        QPoint pt = stack.back();
+        const QPoint pt = stack.back();
         stack.pop_back();
-        int x = pt.x(), y = pt.y();
-        if (done(x, y))
+        const int x = pt.x(), y = pt.y();
+        QRgb* const row = viewRow(y);
+        ensureTile(x, y);
+        if (!open(row[x]))
             continue;
         int l = x, r = x;
-        while (l - 1 >= bounds.left() && !done(l - 1, y))
-            --l;
-        while (r + 1 <= bounds.right() && !done(r + 1, y))
-            ++r;
+        while (l > bounds.left()) {
+            const int n = l - 1;
+            if ((n & kLast) == kLast)
+                ensureTile(n, y);
+            if (!open(row[n]))
+                break;
+            l = n;
+        }
+        while (r < bounds.right()) {
+            const int n = r + 1;
+            if ((n & kLast) == 0)
+                ensureTile(n, y);
+            if (!open(row[n]))
+                break;
+            r = n;
+        }
+        QRgb* const out = outBits + y * outStride;
         for (int i = l; i <= r; ++i) {
-            visited[size_t(y) * w + i] = 1;
-            img.setPixel(i, y, fill);
+            row[i] &= 0x00FFFFFF;
+            out[i] = fill;
         }
         filled |= QRect(l, y, r - l + 1, 1);
         for (int ny : {y - 1, y + 1}) {
             if (ny < bounds.top() || ny > bounds.bottom())
                 continue;
+            QRgb* const next = viewRow(ny);
+            ensureTile(l, ny);
             bool inRun = false;
             for (int i = l; i <= r; ++i) {
-                bool open = !done(i, ny);
-                if (open && !inRun)
+                if ((i & kLast) == 0)
+                    ensureTile(i, ny);
+                const bool o = open(next[i]);
+                if (o && !inRun)
                     stack.push_back(QPoint(i, ny));
-                inRun = open;
+                inRun = o;
             }
         }
     }
+    vp.end();
     drew(filled);
 }
 
