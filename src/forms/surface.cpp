@@ -27,6 +27,31 @@ QImage clearLayer(QSize size, QImage::Format format = QImage::Format_ARGB32_Prem
                   [](void* d) { std::free(d); }, data);
 }
 
+// The smallest rectangle holding every pixel of an area of a layer that is
+// not already this opaque colour.
+QRect differingFrom(const QImage& img, const QRect& area, QRgb colour)
+{
+    const QRect a = area.intersected(img.rect());
+    int top = -1, bottom = -1, left = a.right() + 1, right = a.left() - 1;
+    for (int y = a.top(); y <= a.bottom(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        int l = a.left();
+        while (l <= a.right() && row[l] == colour)
+            ++l;
+        if (l > a.right())
+            continue;
+        int r = a.right();
+        while (row[r] == colour)
+            --r;
+        if (top < 0)
+            top = y;
+        bottom = y;
+        left = std::min(left, l);
+        right = std::max(right, r);
+    }
+    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 } // namespace
 
 QImage& Surface::layer(bool persistent)
@@ -119,13 +144,15 @@ void Surface::Print(const QString& text, bool newLine)
         double x = toPx(CurrentX), y = toPx(CurrentY);
         double w = m.horizontalAdvance(line);
         double h = fm.lineHeight;
-        if (!fontTransparent_)
+        if (!fontTransparent_) {
             p.fillRect(QRectF(x, y, w, h), toQColor(surfaceBackColor()));
+            touched |= QRectF(x, y, w, h);
+        }
+        const QRect exact = drawTextAt(p, fm, QPointF(x, y + fm.ascent), line);
         // Glyphs may reach past their advance (italics, overhangs) and below
-        // the line: a margin of half a line holds them.
-        const QRectF reach = QRectF(x, y, w, h).adjusted(-h / 2, -1, h / 2, h / 2);
-        drawTextAt(p, fm, QPointF(x, y + fm.ascent), line);
-        touched |= reach;
+        // the line: unless their place is known exactly, a margin of half a
+        // line holds them.
+        touched |= !exact.isEmpty() ? QRectF(exact) : QRectF(x, y, w, h).adjusted(-h / 2, -1, h / 2, h / 2);
         bool last = i == lines.size() - 1;
         if (last && !newLine) {
             CurrentX += w * unitsPerPixel(scaleMode_);
@@ -170,11 +197,11 @@ QHash<PrintedText, QImage>& printedTexts()
 
 } // namespace
 
-void Surface::drawTextAt(QPainter& p, const FontMetrics& fm, QPointF baseline, const QString& text) const
+QRect Surface::drawTextAt(QPainter& p, const FontMetrics& fm, QPointF baseline, const QString& text) const
 {
     if (fm.font.pixelSize() < kOutlineGlyphPx || text.trimmed().isEmpty()) {
         p.drawText(baseline, text);
-        return;
+        return QRect();
     }
     // The picture holds every pixel the glyphs cover (their measured ink and
     // an eighth of the size around it, as outlines reach a little past the
@@ -209,6 +236,7 @@ void Surface::drawTextAt(QPainter& p, const FontMetrics& fm, QPointF baseline, c
         it = kept.insert(key, img);
     }
     p.drawImage(ink.topLeft(), *it);
+    return ink;
 }
 
 void Surface::setupPen(QPainter& p, Colour c) const
@@ -231,6 +259,7 @@ void Surface::Line(double x1, double y1, double x2, double y2, Colour c, BoxStyl
     QPainter p(&img);
     setupPen(p, c);
     QPointF a(toPx(x1), toPx(y1)), b(toPx(x2), toPx(y2));
+    QRectF touched = penBounds(QRectF(a, b).normalized());
     if (box == BoxStyle::None) {
         if (a == b)
             p.drawPoint(a);
@@ -239,9 +268,15 @@ void Surface::Line(double x1, double y1, double x2, double y2, Colour c, BoxStyl
     } else {
         QRectF r = QRectF(a, b).normalized();
         if (box == BoxStyle::BF) {
-            p.fillRect(QRectF(std::round(r.left()), std::round(r.top()), std::round(r.width()) + 1,
-                              std::round(r.height()) + 1),
-                       toQColor(c));
+            const QRect area(int(std::round(r.left())), int(std::round(r.top())), int(std::round(r.width())) + 1,
+                             int(std::round(r.height())) + 1);
+            const QColor colour = toQColor(c);
+            // A solid box painted over the same box (as a caption is cleared
+            // before it is painted again) changes only the pixels that held
+            // something else, and only those repaint.
+            if (colour.alpha() == 255)
+                touched = differingFrom(img, area, colour.rgba());
+            p.fillRect(area, colour);
         } else {
             if (fillStyle_ == 0)
                 p.setBrush(toQColor(fillColor_));
@@ -251,7 +286,7 @@ void Surface::Line(double x1, double y1, double x2, double y2, Colour c, BoxStyl
     CurrentX = x2;
     CurrentY = y2;
     p.end();
-    drew(penBounds(QRectF(a, b).normalized()));
+    drew(touched);
 }
 
 void Surface::LineTo(double x2, double y2, Colour c, BoxStyle box)
