@@ -1,4 +1,5 @@
 #include <QClipboard>
+#include <QDir>
 #include <QFontInfo>
 #include <QLineEdit>
 
@@ -373,6 +374,35 @@ TEST_F(FormsTest, FloodFillReachesWhatAPlainSearchOfTheShownPictureReaches)
         p.Cls();
         p.setScaleMode(ScaleMode::Twips);
     }
+}
+
+// Pages that have gone leave their pictures' renderings kept only up to a
+// bound, however many pictures at whatever sizes they showed.
+TEST_F(FormsTest, RenderingsOfPicturesNoPageHoldsStayWithinABound)
+{
+    class PicturePage : public Form {
+    public:
+        PicturePage() : Form(QStringLiteral("PicturePage")) {}
+        Image img{this, "img"};
+    };
+    const long long before = Picture::renderedBytes();
+    QStringList files;
+    for (const char* folder : {":/assets/compounds", ":/assets/atoms"})
+        for (const QString& f : QDir(QString::fromLatin1(folder)).entryList({QStringLiteral("*.svg")}))
+            files << QString::fromLatin1(folder) + '/' + f;
+    ASSERT_GE(files.size(), 12);
+    int size = 3000;
+    for (const QString& file : files) {
+        auto* page = new PicturePage;
+        page->img.Move(0, 0, size, size);
+        page->img.setPicture(Picture::load(file));
+        page->Show();
+        page->repaint();
+        page->Unload();
+        settle();
+        size += 150;
+    }
+    EXPECT_LE(Picture::renderedBytes(), before + Picture::kRecentBytes);
 }
 
 TEST_F(FormsTest, DrawingSurvivesAndClsClearsTheCurrentLayer)
