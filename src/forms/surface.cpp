@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace forms {
@@ -28,26 +29,52 @@ QImage clearLayer(QSize size, QImage::Format format = QImage::Format_ARGB32_Prem
 }
 
 // The smallest rectangle holding every pixel of an area of a layer that is
-// not already this opaque colour.
+// not already this opaque colour. Rows are compared whole against a row of
+// the colour; only columns outside what is already known are looked at one
+// by one.
 QRect differingFrom(const QImage& img, const QRect& area, QRgb colour)
 {
     const QRect a = area.intersected(img.rect());
-    int top = -1, bottom = -1, left = a.right() + 1, right = a.left() - 1;
+    if (a.isEmpty())
+        return QRect();
+    const std::vector<QRgb> plain(size_t(a.width()), colour);
+    auto same = [&](const QRgb* row, int from, int to) {
+        return from > to || std::memcmp(row + from, plain.data(), size_t(to - from + 1) * sizeof(QRgb)) == 0;
+    };
+    int top = -1, bottom = -1, left = 0, right = 0;
     for (int y = a.top(); y <= a.bottom(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-        int l = a.left();
-        while (l <= a.right() && row[l] == colour)
-            ++l;
-        if (l > a.right())
+        if (top < 0) {
+            if (same(row, a.left(), a.right()))
+                continue;
+            left = a.left();
+            while (row[left] == colour)
+                ++left;
+            right = a.right();
+            while (row[right] == colour)
+                --right;
+            top = bottom = y;
             continue;
-        int r = a.right();
-        while (row[r] == colour)
-            --r;
-        if (top < 0)
-            top = y;
-        bottom = y;
-        left = std::min(left, l);
-        right = std::max(right, r);
+        }
+        bool differs = false;
+        if (!same(row, a.left(), left - 1)) {
+            for (int x = a.left(); x < left; ++x)
+                if (row[x] != colour) {
+                    left = x;
+                    break;
+                }
+            differs = true;
+        }
+        if (!same(row, right + 1, a.right())) {
+            for (int x = a.right(); x > right; --x)
+                if (row[x] != colour) {
+                    right = x;
+                    break;
+                }
+            differs = true;
+        }
+        if (differs || !same(row, left, right))
+            bottom = y;
     }
     return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
