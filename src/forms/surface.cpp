@@ -30,53 +30,43 @@ QImage clearLayer(QSize size, QImage::Format format = QImage::Format_ARGB32_Prem
 
 // The smallest rectangle holding every pixel of an area of a layer that is
 // not already this opaque colour. Rows are compared whole against a row of
-// the colour; only columns outside what is already known are looked at one
-// by one.
+// the colour: the first and last that differ give the top and bottom, and
+// the rows between are looked at only outside the columns already known.
 QRect differingFrom(const QImage& img, const QRect& area, QRgb colour)
 {
     const QRect a = area.intersected(img.rect());
     if (a.isEmpty())
         return QRect();
     const std::vector<QRgb> plain(size_t(a.width()), colour);
-    auto same = [&](const QRgb* row, int from, int to) {
-        return from > to || std::memcmp(row + from, plain.data(), size_t(to - from + 1) * sizeof(QRgb)) == 0;
+    auto row = [&](int y) { return reinterpret_cast<const QRgb*>(img.constScanLine(y)); };
+    auto same = [&](int y, int from, int to) {
+        return from > to || std::memcmp(row(y) + from, plain.data(), size_t(to - from + 1) * sizeof(QRgb)) == 0;
     };
-    int top = -1, bottom = -1, left = 0, right = 0;
-    for (int y = a.top(); y <= a.bottom(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-        if (top < 0) {
-            if (same(row, a.left(), a.right()))
-                continue;
-            left = a.left();
-            while (row[left] == colour)
-                ++left;
-            right = a.right();
-            while (row[right] == colour)
-                --right;
-            top = bottom = y;
-            continue;
+    int top = a.top();
+    while (top <= a.bottom() && same(top, a.left(), a.right()))
+        ++top;
+    if (top > a.bottom())
+        return QRect();
+    int bottom = a.bottom();
+    while (same(bottom, a.left(), a.right()))
+        --bottom;
+    int left = a.right() + 1, right = a.left() - 1;
+    for (int y = top; y <= bottom && (left > a.left() || right < a.right()); ++y) {
+        const QRgb* r = row(y);
+        if (!same(y, a.left(), left - 1)) {
+            int x = a.left();
+            while (r[x] == colour)
+                ++x;
+            left = x;
         }
-        bool differs = false;
-        if (!same(row, a.left(), left - 1)) {
-            for (int x = a.left(); x < left; ++x)
-                if (row[x] != colour) {
-                    left = x;
-                    break;
-                }
-            differs = true;
+        if (!same(y, right + 1, a.right())) {
+            int x = a.right();
+            while (r[x] == colour)
+                --x;
+            right = x;
         }
-        if (!same(row, right + 1, a.right())) {
-            for (int x = a.right(); x > right; --x)
-                if (row[x] != colour) {
-                    right = x;
-                    break;
-                }
-            differs = true;
-        }
-        if (differs || !same(row, left, right))
-            bottom = y;
     }
-    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+    return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 } // namespace
