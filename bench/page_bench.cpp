@@ -1,6 +1,6 @@
 // Benchmarks, run by hand (not in CI):
 //
-//   build/default/valtorin_bench [--size WxH] [--xserver-pid PID] [benchmark flags]
+//   build/default/valtorin_bench [--size WxH] [--xserver-pid PID] [--no-summary] [benchmark flags]
 //
 // Offscreen on a 1280 x 1024 screen by default; with QT_QPA_PLATFORM set (for
 // instance xcb with DISPLAY on an Xvfb or a desktop) it runs there, and with
@@ -8,9 +8,11 @@
 //
 // First a summary of what a student feels: start-up to the first painted
 // frame, the welcome page's animation in CPU per tick and share of a core,
-// memory after visiting every page, page switch times over every page, and
-// one changed label on a page of 254 labels (as the periodic table has).
-// Then the same operations as Google Benchmark cases for closer study.
+// memory after visiting every page, page switch times over every page and
+// the ten slowest pages by name, and one changed label on a page of 254
+// labels (as the periodic table has).
+// Then the same operations as Google Benchmark cases for closer study
+// (--no-summary runs only those, as under a profiler).
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -259,34 +261,9 @@ void TableNumberTick(benchmark::State& state)
 BENCHMARK(WholeTableSwitch)->Unit(benchmark::kMillisecond);
 BENCHMARK(TableNumberTick)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv)
+// The summary: what a student feels, in a few figures.
+static void printSummary(const QElapsedTimer& clock, long xserverPid)
 {
-    QElapsedTimer clock;
-    clock.start();
-    returnLargeBuffersToTheSystem();
-    int width = 1280, height = 1024;
-    long xserverPid = 0;
-    std::vector<char*> rest{argv[0]};
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a == "--size" && i + 1 < argc) {
-            std::sscanf(argv[++i], "%dx%d", &width, &height);
-        } else if (a == "--xserver-pid" && i + 1 < argc) {
-            xserverPid = std::stol(argv[++i]);
-        } else {
-            rest.push_back(argv[i]);
-        }
-    }
-    int restCount = int(rest.size());
-    QTemporaryDir dir;
-    useOffscreenScreen(dir, width, height, false);
-
-    QApplication app(restCount, rest.data());
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    SetBeepHook([] {});
-    Pages::setEndHook([] {});
-    std::printf("platform %s, screen %d x %d\n", qPrintable(QGuiApplication::platformName()), width, height);
-
     // Start-up: to the welcome page's first frame actually painted.
     const long bareKb = statusKb("VmRSS:");
     Host::instance().show();
@@ -329,22 +306,25 @@ int main(int argc, char** argv)
                 "%.1f MB at the peak\n",
                 statusKb("VmRSS:") / 1024.0, bareKb / 1024.0, statusKb("VmHWM:") / 1024.0);
 
-    std::vector<double> perPage;
-    QString worstPage;
-    double worst = 0;
+    std::vector<std::pair<double, QString>> perPage;
     for (const QString& name : Pages::registered()) {
         std::vector<double> runs;
         for (int i = 0; i < 15; ++i)
             runs.push_back(switchOnce(name));
-        const double m = median(runs);
-        perPage.push_back(m);
-        if (m > worst) {
-            worst = m;
-            worstPage = name;
-        }
+        perPage.emplace_back(median(runs), name);
     }
-    std::printf("page switch over %zu pages: median %.2f ms, worst %.2f ms (%s)\n", perPage.size(), median(perPage),
-                worst, qPrintable(worstPage));
+    // Slowest first, so a slow page is named and not only the worst one.
+    std::sort(perPage.begin(), perPage.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<double> medians;
+    for (const auto& [ms, name] : perPage)
+        medians.push_back(ms);
+    std::printf("page switch over %zu pages: median %.2f ms, worst %.2f ms (%s)\n", perPage.size(), median(medians),
+                perPage.empty() ? 0.0 : perPage.front().first,
+                perPage.empty() ? "" : qPrintable(perPage.front().second));
+    std::printf("  the ten slowest (median of 15 switches):");
+    for (size_t i = 0; i < perPage.size() && i < 10; ++i)
+        std::printf("%s %s %.2f ms", i % 5 ? "," : "\n   ", qPrintable(perPage[i].second), perPage[i].first);
+    std::printf("\n");
 
     {
         auto* page = new TablePage;
@@ -360,6 +340,43 @@ int main(int argc, char** argv)
         page->Unload();
         settle();
     }
+}
+
+int main(int argc, char** argv)
+{
+    QElapsedTimer clock;
+    clock.start();
+    returnLargeBuffersToTheSystem();
+    int width = 1280, height = 1024;
+    long xserverPid = 0;
+    bool summary = true;
+    std::vector<char*> rest{argv[0]};
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--size" && i + 1 < argc) {
+            std::sscanf(argv[++i], "%dx%d", &width, &height);
+        } else if (a == "--xserver-pid" && i + 1 < argc) {
+            xserverPid = std::stol(argv[++i]);
+        } else if (a == "--no-summary") {
+            summary = false;
+        } else {
+            rest.push_back(argv[i]);
+        }
+    }
+    int restCount = int(rest.size());
+    QTemporaryDir dir;
+    useOffscreenScreen(dir, width, height, false);
+
+    QApplication app(restCount, rest.data());
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    SetBeepHook([] {});
+    Pages::setEndHook([] {});
+    std::printf("platform %s, screen %d x %d\n", qPrintable(QGuiApplication::platformName()), width, height);
+    if (summary)
+        printSummary(clock, xserverPid);
+    else
+        Host::instance().show();
+
     std::fflush(stdout);
 
     for (const QString& name : Pages::registered())

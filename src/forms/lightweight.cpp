@@ -175,14 +175,20 @@ QRect Image::paintBoundsPx() const { return pixelRect().adjusted(-1, -1, 1, 1); 
 
 void Image::setPicture(const Picture& pic)
 {
+    // The same picture again changes nothing on the page (the welcome page's
+    // tiles are often given the one they show), and nothing repaints.
+    bool changed = !(pic == picture_ && pic.source() == picture_.source());
     picture_ = pic;
     if (!stretch_ && !pic.isEmpty()) {
         QSizeF s = pic.naturalSizePx();
-        width_ = s.width() * kTwipsPerPixel;
-        height_ = s.height() * kTwipsPerPixel;
-        geometryChanged();
+        if (width_ != s.width() * kTwipsPerPixel || height_ != s.height() * kTwipsPerPixel) {
+            width_ = s.width() * kTwipsPerPixel;
+            height_ = s.height() * kTwipsPerPixel;
+            changed = true;
+        }
     }
-    requestRepaint();
+    if (changed)
+        requestRepaint();
 }
 
 void Image::setStretch(bool s) { stretch_ = s; setPicture(picture_); }

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace forms {
@@ -14,17 +15,58 @@ namespace {
 
 // A clear layer whose memory is only touched where something is drawn: the
 // system hands out zeroed pages, and zero is a transparent pixel.
-QImage clearLayer(QSize size)
+QImage clearLayer(QSize size, QImage::Format format = QImage::Format_ARGB32_Premultiplied)
 {
     const qsizetype bpl = qsizetype(size.width()) * 4;
     void* data = std::calloc(size_t(bpl) * size_t(size.height()), 1);
     if (!data) {
-        QImage img(size, QImage::Format_ARGB32_Premultiplied);
-        img.fill(Qt::transparent);
+        QImage img(size, format);
+        img.fill(0);
         return img;
     }
-    return QImage(static_cast<uchar*>(data), size.width(), size.height(), bpl, QImage::Format_ARGB32_Premultiplied,
+    return QImage(static_cast<uchar*>(data), size.width(), size.height(), bpl, format,
                   [](void* d) { std::free(d); }, data);
+}
+
+// The smallest rectangle holding every pixel of an area of a layer that is
+// not already this opaque colour. Rows are compared whole against a row of
+// the colour: the first and last that differ give the top and bottom, and
+// the rows between are looked at only outside the columns already known.
+QRect differingFrom(const QImage& img, const QRect& area, QRgb colour)
+{
+    const QRect a = area.intersected(img.rect());
+    if (a.isEmpty())
+        return QRect();
+    const std::vector<QRgb> plain(size_t(a.width()), colour);
+    auto row = [&](int y) { return reinterpret_cast<const QRgb*>(img.constScanLine(y)); };
+    auto same = [&](int y, int from, int to) {
+        return from > to || std::memcmp(row(y) + from, plain.data(), size_t(to - from + 1) * sizeof(QRgb)) == 0;
+    };
+    int top = a.top();
+    while (top <= a.bottom() && same(top, a.left(), a.right()))
+        ++top;
+    if (top > a.bottom())
+        return QRect();
+    int bottom = a.bottom();
+    while (same(bottom, a.left(), a.right()))
+        --bottom;
+    int left = a.right() + 1, right = a.left() - 1;
+    for (int y = top; y <= bottom && (left > a.left() || right < a.right()); ++y) {
+        const QRgb* r = row(y);
+        if (!same(y, a.left(), left - 1)) {
+            int x = a.left();
+            while (r[x] == colour)
+                ++x;
+            left = x;
+        }
+        if (!same(y, right + 1, a.right())) {
+            int x = a.right();
+            while (r[x] == colour)
+                --x;
+            right = x;
+        }
+    }
+    return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 } // namespace
@@ -119,13 +161,15 @@ void Surface::Print(const QString& text, bool newLine)
         double x = toPx(CurrentX), y = toPx(CurrentY);
         double w = m.horizontalAdvance(line);
         double h = fm.lineHeight;
-        if (!fontTransparent_)
+        if (!fontTransparent_) {
             p.fillRect(QRectF(x, y, w, h), toQColor(surfaceBackColor()));
+            touched |= QRectF(x, y, w, h);
+        }
+        const QRect exact = drawTextAt(p, fm, QPointF(x, y + fm.ascent), line);
         // Glyphs may reach past their advance (italics, overhangs) and below
-        // the line: a margin of half a line holds them.
-        const QRectF reach = QRectF(x, y, w, h).adjusted(-h / 2, -1, h / 2, h / 2);
-        drawTextAt(p, fm, QPointF(x, y + fm.ascent), line);
-        touched |= reach;
+        // the line: unless their place is known exactly, a margin of half a
+        // line holds them.
+        touched |= !exact.isEmpty() ? QRectF(exact) : QRectF(x, y, w, h).adjusted(-h / 2, -1, h / 2, h / 2);
         bool last = i == lines.size() - 1;
         if (last && !newLine) {
             CurrentX += w * unitsPerPixel(scaleMode_);
@@ -170,11 +214,11 @@ QHash<PrintedText, QImage>& printedTexts()
 
 } // namespace
 
-void Surface::drawTextAt(QPainter& p, const FontMetrics& fm, QPointF baseline, const QString& text) const
+QRect Surface::drawTextAt(QPainter& p, const FontMetrics& fm, QPointF baseline, const QString& text) const
 {
     if (fm.font.pixelSize() < kOutlineGlyphPx || text.trimmed().isEmpty()) {
         p.drawText(baseline, text);
-        return;
+        return QRect();
     }
     // The picture holds every pixel the glyphs cover (their measured ink and
     // an eighth of the size around it, as outlines reach a little past the
@@ -209,6 +253,7 @@ void Surface::drawTextAt(QPainter& p, const FontMetrics& fm, QPointF baseline, c
         it = kept.insert(key, img);
     }
     p.drawImage(ink.topLeft(), *it);
+    return ink;
 }
 
 void Surface::setupPen(QPainter& p, Colour c) const
@@ -231,6 +276,7 @@ void Surface::Line(double x1, double y1, double x2, double y2, Colour c, BoxStyl
     QPainter p(&img);
     setupPen(p, c);
     QPointF a(toPx(x1), toPx(y1)), b(toPx(x2), toPx(y2));
+    QRectF touched = penBounds(QRectF(a, b).normalized());
     if (box == BoxStyle::None) {
         if (a == b)
             p.drawPoint(a);
@@ -239,9 +285,15 @@ void Surface::Line(double x1, double y1, double x2, double y2, Colour c, BoxStyl
     } else {
         QRectF r = QRectF(a, b).normalized();
         if (box == BoxStyle::BF) {
-            p.fillRect(QRectF(std::round(r.left()), std::round(r.top()), std::round(r.width()) + 1,
-                              std::round(r.height()) + 1),
-                       toQColor(c));
+            const QRect area(int(std::round(r.left())), int(std::round(r.top())), int(std::round(r.width())) + 1,
+                             int(std::round(r.height())) + 1);
+            const QColor colour = toQColor(c);
+            // A solid box painted over the same box (as a caption is cleared
+            // before it is painted again) changes only the pixels that held
+            // something else, and only those repaint.
+            if (colour.alpha() == 255)
+                touched = differingFrom(img, area, colour.rgba());
+            p.fillRect(area, colour);
         } else {
             if (fillStyle_ == 0)
                 p.setBrush(toQColor(fillColor_));
@@ -251,7 +303,7 @@ void Surface::Line(double x1, double y1, double x2, double y2, Colour c, BoxStyl
     CurrentX = x2;
     CurrentY = y2;
     p.end();
-    drew(penBounds(QRectF(a, b).normalized()));
+    drew(touched);
 }
 
 void Surface::LineTo(double x2, double y2, Colour c, BoxStyle box)
@@ -353,51 +405,105 @@ void Surface::FloodFill(int xPx, int yPx, Colour boundary)
 {
     if (fillStyle_ != 0)
         return;
-    QImage view = composed();
     QImage& img = target();
-    const QRect bounds = view.rect().intersected(QRect(QPoint(0, 0), surfaceSizePx()));
+    const QSize viewSize = img.size().expandedTo(persistent_.size()).expandedTo(transient_.size());
+    const QRect bounds = QRect(QPoint(0, 0), viewSize).intersected(QRect(QPoint(0, 0), surfaceSizePx()));
     if (!bounds.contains(xPx, yPx))
         return;
+    // The boundary is looked for in what the surface shows, both layers over
+    // the background as composed() gives it; but only the tiles the fill
+    // reaches are composed, so a fill costs what it covers, not the surface.
+    // The view's memory comes zeroed from the system and is touched only
+    // where a tile is composed.
+    constexpr int kTileShift = 6; // tiles of 64 x 64 pixels
+    constexpr int kTile = 1 << kTileShift;
+    QImage view = clearLayer(viewSize, QImage::Format_RGB32);
+    auto* const viewBits = reinterpret_cast<QRgb*>(view.bits());
+    const qsizetype viewStride = view.bytesPerLine() / 4;
+    const int tilesAcross = (viewSize.width() + kTile - 1) / kTile;
+    std::vector<unsigned char> tileReady(size_t(tilesAcross) * size_t((viewSize.height() + kTile - 1) / kTile), 0);
+    QPainter vp(&view);
+    const QColor back = toQColor(surfaceBackColor());
+    auto composeTile = [&](int tx, int ty) {
+        tileReady[size_t(ty) * size_t(tilesAcross) + size_t(tx)] = 1;
+        const QRect tile = QRect(tx * kTile, ty * kTile, kTile, kTile).intersected(view.rect());
+        vp.fillRect(tile, back);
+        for (const QImage* layerImg : {&persistent_, &transient_}) {
+            const QRect part = tile.intersected(layerImg->rect());
+            if (!part.isEmpty())
+                vp.drawImage(part.topLeft(), *layerImg, part);
+        }
+    };
+    auto ensureTile = [&](int x, int y) {
+        const int tx = x >> kTileShift, ty = y >> kTileShift;
+        if (!tileReady[size_t(ty) * size_t(tilesAcross) + size_t(tx)])
+            composeTile(tx, ty);
+    };
+    // A composed pixel's alpha byte is always full; the fill clears it where
+    // it has been, so no colour already on the picture can be mistaken for a
+    // visited pixel.
     const QRgb edge = toQColor(boundary).rgb() & 0xFFFFFF;
     const QRgb fill = toQColor(fillColor_).rgb();
-    auto isEdge = [&](int x, int y) { return (view.pixel(x, y) & 0xFFFFFF) == edge; };
-    if (isEdge(xPx, yPx))
+    auto open = [edge](QRgb v) { return (v >> 24) != 0 && (v & 0xFFFFFF) != edge; };
+    auto viewRow = [&](int y) { return viewBits + y * viewStride; };
+    ensureTile(xPx, yPx);
+    if (!open(viewRow(yPx)[xPx]))
         return;
-    // Iterative scanline fill, with the filled pixels kept apart from the
-    // picture so no colour already on it can be mistaken for a visited one.
+    auto* const outBits = reinterpret_cast<QRgb*>(img.bits());
+    const qsizetype outStride = img.bytesPerLine() / 4;
+    constexpr int kLast = kTile - 1;
+    // Iterative scanline fill. Tiles are composed as a run or a scan first
+    // steps into them.
     std::vector<QPoint> stack{QPoint(xPx, yPx)};
-    const int w = view.width();
-    std::vector<unsigned char> visited(size_t(w) * view.height(), 0);
     QRect filled;
-    auto done = [&](int x, int y) { return visited[size_t(y) * w + x] || isEdge(x, y); };
     while (!stack.empty()) {
-        QPoint pt = stack.back();
+        const QPoint pt = stack.back();
         stack.pop_back();
-        int x = pt.x(), y = pt.y();
-        if (done(x, y))
+        const int x = pt.x(), y = pt.y();
+        QRgb* const row = viewRow(y);
+        ensureTile(x, y);
+        if (!open(row[x]))
             continue;
         int l = x, r = x;
-        while (l - 1 >= bounds.left() && !done(l - 1, y))
-            --l;
-        while (r + 1 <= bounds.right() && !done(r + 1, y))
-            ++r;
+        while (l > bounds.left()) {
+            const int n = l - 1;
+            if ((n & kLast) == kLast)
+                ensureTile(n, y);
+            if (!open(row[n]))
+                break;
+            l = n;
+        }
+        while (r < bounds.right()) {
+            const int n = r + 1;
+            if ((n & kLast) == 0)
+                ensureTile(n, y);
+            if (!open(row[n]))
+                break;
+            r = n;
+        }
+        QRgb* const out = outBits + y * outStride;
         for (int i = l; i <= r; ++i) {
-            visited[size_t(y) * w + i] = 1;
-            img.setPixel(i, y, fill);
+            row[i] &= 0x00FFFFFF;
+            out[i] = fill;
         }
         filled |= QRect(l, y, r - l + 1, 1);
         for (int ny : {y - 1, y + 1}) {
             if (ny < bounds.top() || ny > bounds.bottom())
                 continue;
+            QRgb* const next = viewRow(ny);
+            ensureTile(l, ny);
             bool inRun = false;
             for (int i = l; i <= r; ++i) {
-                bool open = !done(i, ny);
-                if (open && !inRun)
+                if ((i & kLast) == 0)
+                    ensureTile(i, ny);
+                const bool o = open(next[i]);
+                if (o && !inRun)
                     stack.push_back(QPoint(i, ny));
-                inRun = open;
+                inRun = o;
             }
         }
     }
+    vp.end();
     drew(filled);
 }
 

@@ -118,8 +118,10 @@ private:
     }
     double toPx(double v) const { return v / unitsPerPixel(scaleMode_); }
     void setupPen(QPainter& p, Colour c) const;
-    // Draws a line of text with its baseline starting at a point.
-    void drawTextAt(QPainter& p, const FontMetrics& fm, QPointF baseline, const QString& text) const;
+    // Draws a line of text with its baseline starting at a point; gives the
+    // pixels it may have touched when it knows them exactly, or an empty
+    // rectangle when the glyphs were drawn straight from the font.
+    QRect drawTextAt(QPainter& p, const FontMetrics& fm, QPointF baseline, const QString& text) const;
 
     bool autoRedraw_ = false;
     Colour foreColor_ = kBlack;

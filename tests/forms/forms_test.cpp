@@ -1,4 +1,5 @@
 #include <QClipboard>
+#include <QDir>
 #include <QFontInfo>
 #include <QLineEdit>
 
@@ -306,6 +307,102 @@ TEST_F(FormsTest, FloodFillStopsAtTheBoundaryColour)
     EXPECT_EQ(fromRgb(img.pixel(91, 50)), 0x000000u);
     EXPECT_EQ(fromRgb(img.pixel(50, 10)), edge);         // edge untouched
     p.setScaleMode(ScaleMode::Twips);
+}
+
+// A fill reaches every pixel a plain four-way search through what the
+// surface shows reaches, and no other: across the tiles the fill composes
+// the picture in, with the boundary on either layer, and over the whole
+// surface when nothing closes it in.
+TEST_F(FormsTest, FloodFillReachesWhatAPlainSearchOfTheShownPictureReaches)
+{
+    const Colour edge = 0x00C000;
+    struct Case {
+        const char* what;
+        bool edgeOnPersistent; // the boundary's layer; the fill goes to the persistent one
+        std::function<void(TestPage&)> draw;
+        QPoint seed;
+    };
+    const Case cases[] = {
+        {"a ring across tile corners", true,
+         [&](TestPage& p) { p.Circle(128, 128, 90, edge); p.Print(QStringLiteral("text in the ring")); },
+         QPoint(128, 128)},
+        {"a boundary on the other layer", false,
+         [&](TestPage& p) {
+             p.Line(60, 60, 200, 70, edge);
+             p.LineTo(130, 260, edge);
+             p.LineTo(60, 60, edge);
+         },
+         QPoint(120, 100)},
+        {"nothing closing it in", true, [&](TestPage& p) { p.Line(10, 10, 300, 40, edge); }, QPoint(500, 500)},
+        {"a seed on the boundary", true, [&](TestPage& p) { p.Line(10, 10, 300, 10, edge); }, QPoint(100, 10)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestPage& p = page();
+        p.setScaleMode(ScaleMode::Pixels);
+        p.setAutoRedraw(c.edgeOnPersistent);
+        p.setForeColor(0xFFFFFF);
+        p.CurrentX = 100;
+        p.CurrentY = 120;
+        c.draw(p);
+        const QImage before = p.composed();
+        const QRgb edgeRgb = toQColor(edge).rgb();
+        QImage expected = before;
+        std::vector<QPoint> todo;
+        if (before.pixel(c.seed) != edgeRgb)
+            todo.push_back(c.seed);
+        std::vector<bool> seen(size_t(before.width()) * before.height());
+        while (!todo.empty()) {
+            const QPoint q = todo.back();
+            todo.pop_back();
+            if (!before.rect().contains(q) || seen[size_t(q.y()) * before.width() + q.x()] ||
+                before.pixel(q) == edgeRgb)
+                continue;
+            seen[size_t(q.y()) * before.width() + q.x()] = true;
+            expected.setPixel(q, toQColor(0x2040F0).rgb());
+            for (QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+                todo.push_back(q + d);
+        }
+        p.setAutoRedraw(true);
+        p.setFillStyle(0);
+        p.setFillColor(0x2040F0);
+        p.FloodFill(c.seed.x(), c.seed.y(), edge);
+        EXPECT_TRUE(p.composed() == expected);
+        p.setFillStyle(1);
+        p.Cls();
+        p.setAutoRedraw(false);
+        p.Cls();
+        p.setScaleMode(ScaleMode::Twips);
+    }
+}
+
+// Pages that have gone leave their pictures' renderings kept only up to a
+// bound, however many pictures at whatever sizes they showed.
+TEST_F(FormsTest, RenderingsOfPicturesNoPageHoldsStayWithinABound)
+{
+    class PicturePage : public Form {
+    public:
+        PicturePage() : Form(QStringLiteral("PicturePage")) {}
+        Image img{this, "img"};
+    };
+    const long long before = Picture::renderedBytes();
+    QStringList files;
+    for (const char* folder : {":/assets/compounds", ":/assets/atoms"})
+        for (const QString& f : QDir(QString::fromLatin1(folder)).entryList({QStringLiteral("*.svg")}))
+            files << QString::fromLatin1(folder) + '/' + f;
+    ASSERT_GE(files.size(), 12);
+    int size = 3000;
+    for (const QString& file : files) {
+        auto* page = new PicturePage;
+        page->img.Move(0, 0, size, size);
+        page->img.setPicture(Picture::load(file));
+        page->Show();
+        page->repaint();
+        page->Unload();
+        settle();
+        size += 150;
+    }
+    EXPECT_LE(Picture::renderedBytes(), before + Picture::kRecentBytes);
 }
 
 TEST_F(FormsTest, DrawingSurvivesAndClsClearsTheCurrentLayer)
