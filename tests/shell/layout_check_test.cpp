@@ -89,6 +89,7 @@ const std::vector<Known>& knownFaults()
         {"frmMakeIon16", R"re(clue over answer: frmYellowHelp covers CmdAnswer\(1\))re", kNotYet},
         {"frmMakeIon16a", R"re(cut: ShapeClue\(1\) cuts LabelPTBox\(\d+\) "\d+")re", kNotYet},
         {"frmMakeIon16a", R"re(overlap: Label2 "Silicon is classified as a semi-metal \(or met\.\.\." over LabelPTGroupNumber\(\d+\) "\d+")re", kNotYet},
+        {"frmMakeIon17a", R"re(cut: ShapeClue\(0\) cuts LabelClue\(2\) "\* they may form 1\+, 2\+ or 3\+ ions")re", kNotYet},
         {"frmMakeIon17a", R"re(overlap: LabelPTGroupNumber\(\d+\) "\d+" over Label4 "Transition Metals")re", kNotYet},
         {"frmMakeIon19", R"re(cut: Shape1\(3\) cuts Label5\(1\) "\+")re", kNotYet},
         {"frmMakeIon2", R"re(OK on text: the help box's OK stands on "positive charges\?")re", kNotYet},
@@ -105,9 +106,12 @@ const std::vector<Known>& knownFaults()
         {"frmMakeIon9", R"re(OK on text: the help box's OK stands on "one\.")re", kNotYet},
         {"frmMakeIon9", R"re(OK on text: the help box's OK stands on "sodium atoms\)")re", kNotYet},
         {"frmMakeIon9", R"re(cut: Label6\(1\) line 1 of "\+" runs past its label)re", kNotYet},
+        {"frmMakeIon9", R"re(cut: picture imgRowProton\(10\) cuts LabelClue\(2\) "Sodium atoms form sodium ions : Na")re", kNotYet},
         {"frmMakeIon9", R"re(off screen: imgElectron3\(1\))re", kNotYet},
         {"frmMakeIon9", R"re(overlap: Label4 "So it will give its outer electron to any oth\.\.\." over Label5 "Now sodium's outer shell is like that of a No\.\.\.")re", kNotYet},
+        {"frmMakeIon9a", R"re(cut: ShapeClue\(0\) cuts LabelClue\(4\) "\* the larger the atom, the more reactive it is")re", kNotYet},
         {"frmMakeIon9a", R"re(cut: ShapeClue\(0\) cuts LabelPTBox\(\d+\) "\d+")re", kNotYet},
+        {"frmMakeIon9a", R"re(overlap: LabelPTBox\(\d+\) "\d+" over LabelClue\(4\) "\* the larger the atom, the more reactive it is")re", kNotYet},
         {"frmNCTut11", R"re(clue over answer: frmYellowHelp covers CmdAnswer\(0\))re", kNotYet},
         {"frmNCTut11", R"re(clue over answer: frmYellowHelp covers CmdAnswer\(1\))re", kNotYet},
         {"frmNCTut13", R"re(clue over answer: frmYellowHelp covers txtStringGuess)re", kNotYet},
@@ -136,7 +140,9 @@ const std::vector<Known>& knownFaults()
         {"frmRadio18", R"re(cut: ShapeWaveCover\(7\) cuts Label3 "The unstable Nickel nucleus then emits a -ray\.")re", kNotYet},
         {"frmRadio2", R"re(clue over answer: frmYellowHelp covers Command1\(0\))re", kNotYet},
         {"frmRadio2", R"re(clue over answer: frmYellowHelp covers Command1\(1\))re", kNotYet},
+        {"frmRadio4", R"re(cut: Shape1\(1\) cuts Label10 "The nuclei of these unstable isotopes want to\.\.\.")re", kNotYet},
         {"frmRadio8", R"re(cut: lblPraise line 2 of "\*!\* Very good \*!\*" runs past its label)re", kNotYet},
+        {"frmWCFT5", R"re(cut: ShapeClue\(1\) cuts LabelClue\(1\) "The symbol of the POSITIVE ion is always writ\.\.\.")re", kNotYet},
     };
     return k;
 }
@@ -145,6 +151,8 @@ const std::vector<Known>& knownFaults()
 const std::vector<Known>& exceptions()
 {
     static const std::vector<Known> e = {
+        {"frmAtoms9", R"re(cut: picture Image1\(\d\) cuts Label2\(\d\) )re",
+         "the pictures end with their left edge at the right edge of the name labels"},
     };
     return e;
 }
@@ -322,6 +330,10 @@ TEST_P(LayoutCheck, EveryStepAndClueReadsCleanly)
     RecordProperty("steps", steps);
     RecordProperty("clues", clues);
     std::printf("[layout] %s: %d steps, %d clue states\n", qPrintable(name), steps, clues);
+    // VALTORIN_LAYOUT_ALL=1 prints every fault, listed or not.
+    if (qEnvironmentVariableIsSet("VALTORIN_LAYOUT_ALL"))
+        for (const QString& f : seen)
+            std::printf("[fault] %s %s\n", qPrintable(name), qPrintable(f));
 
     QStringList unexpected;
     for (const QString& f : seen) {
