@@ -30,7 +30,6 @@ const std::vector<Known>& knownFaults()
         {"frmBETut12", R"re(overlap: lblPraise "!! Excellent !!" over Label2\(14\) "of the equation\?")re", kNotYet},
         {"frmBETut12", R"re(overlap: lblPraise "\*!\* Very good \*!\*" over Label2\(14\) "\?")re", kNotYet},
         {"frmBETut16", R"re(caption: CmdAnswer\(0\) "hydrogen" does not fit inside its button's focus frame)re", kNotYet},
-        {"frmBETut25", R"re(cut: lblPraise line 2 of "\*!\* Very good \*!\*" runs past its label)re", kNotYet},
         {"frmBETut3", R"re(cut: Label3\(0\) line 2 of "to form one molecule of" runs past its label)re", kNotYet},
         {"frmBETut3", R"re(cut: Shape3 cuts Label10\(0\) "It shows the")re", kNotYet},
         {"frmBETut3", R"re(cut: Shape3 cuts Label8\(0\) "It shows the")re", kNotYet},
@@ -44,12 +43,6 @@ const std::vector<Known>& knownFaults()
         {"frmEqnQuizIntroChoice3", R"re(caption: Command1\(0\) "Introduction to Balancing Equations Quiz" does not fit inside its button's focus frame)re", kNotYet},
         {"frmIsotopes10", R"re(clue over answer: frmYellowHelp covers CmdAnswer\(1\))re", kNotYet},
         {"frmIsotopes4", R"re(caption: cmdSubmit "Submit answer \(or press enter\)" does not fit inside its button's focus frame)re", kNotYet},
-        {"frmIsotopes6", R"re(cut: lblPraise line 2 of "!\* Marvellous \*!" runs past its label)re", kNotYet},
-        {"frmIsotopes6", R"re(cut: lblPraise line 2 of "\*!\* Very good \*!\*" runs past its label)re", kNotYet},
-        {"frmIsotopes8", R"re(cut: lblPraise line 2 of "!\* Marvellous \*!" runs past its label)re", kNotYet},
-        {"frmIsotopes8", R"re(cut: lblPraise line 2 of "\*!\* Very good \*!\*" runs past its label)re", kNotYet},
-        {"frmIsotopes9", R"re(cut: lblPraise line 2 of "!\* Marvellous \*!" runs past its label)re", kNotYet},
-        {"frmIsotopes9", R"re(cut: lblPraise line 2 of "\*!\* Very good \*!\*" runs past its label)re", kNotYet},
         {"frmMakeIon10", R"re(cut: Label6\(1\) line 1 of "-" runs past its label)re", kNotYet},
         {"frmMakeIon10", R"re(off screen: imgElectron3\(1\))re", kNotYet},
         {"frmMakeIon10a", R"re(cut: ShapeClue\(0\) cuts LabelPTBox\(\d+\) "\d+")re", kNotYet},
@@ -98,7 +91,6 @@ const std::vector<Known>& knownFaults()
         {"frmRadio18", R"re(cut: ShapeWaveCover\(27\) cuts Label3 "The unstable Nickel nucleus then emits a -ray\.")re", kNotYet},
         {"frmRadio18", R"re(cut: ShapeWaveCover\(7\) cuts Label3 "The unstable Nickel nucleus then emits a -ray\.")re", kNotYet},
         {"frmRadio4", R"re(cut: Shape1\(1\) cuts Label10 "The nuclei of these unstable isotopes want to\.\.\.")re", kNotYet},
-        {"frmRadio8", R"re(cut: lblPraise line 2 of "\*!\* Very good \*!\*" runs past its label)re", kNotYet},
         {"frmWCFT5", R"re(cut: ShapeClue\(1\) cuts LabelClue\(1\) "The symbol of the POSITIVE ion is always writ\.\.\.")re", kNotYet},
     };
     return k;
