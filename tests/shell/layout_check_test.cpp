@@ -41,8 +41,6 @@ const std::vector<Known>& knownFaults()
         {"frmBETut7", R"re(cut: lblRPTSymbol\(1\) line 1 of "Mg" runs past its label)re", kNotYet},
         {"frmElemQuizIntro", R"re(caption: Command1\(1\) "learn names, symbols and atomic numbers of th\.\.\." does not fit inside its button's focus frame)re", kNotYet},
         {"frmEqnQuizIntroChoice3", R"re(caption: Command1\(0\) "Introduction to Balancing Equations Quiz" does not fit inside its button's focus frame)re", kNotYet},
-        {"frmIsotopes10", R"re(clue over answer: frmYellowHelp covers CmdAnswer\(1\))re", kNotYet},
-        {"frmIsotopes4", R"re(caption: cmdSubmit "Submit answer \(or press enter\)" does not fit inside its button's focus frame)re", kNotYet},
         {"frmMakeIon10", R"re(cut: Label6\(1\) line 1 of "-" runs past its label)re", kNotYet},
         {"frmMakeIon10", R"re(off screen: imgElectron3\(1\))re", kNotYet},
         {"frmMakeIon10a", R"re(cut: ShapeClue\(0\) cuts LabelPTBox\(\d+\) "\d+")re", kNotYet},
