@@ -27,18 +27,6 @@ constexpr const char* kNotYet = "found by this check, not mended yet";
 const std::vector<Known>& knownFaults()
 {
     static const std::vector<Known> k = {
-        {"frmBETut12", R"re(overlap: lblPraise "!! Excellent !!" over Label2\(14\) "of the equation\?")re", kNotYet},
-        {"frmBETut12", R"re(overlap: lblPraise "\*!\* Very good \*!\*" over Label2\(14\) "\?")re", kNotYet},
-        {"frmBETut16", R"re(caption: CmdAnswer\(0\) "hydrogen" does not fit inside its button's focus frame)re", kNotYet},
-        {"frmBETut3", R"re(cut: Label3\(0\) line 2 of "to form one molecule of" runs past its label)re", kNotYet},
-        {"frmBETut3", R"re(cut: Shape3 cuts Label10\(0\) "It shows the")re", kNotYet},
-        {"frmBETut3", R"re(cut: Shape3 cuts Label8\(0\) "It shows the")re", kNotYet},
-        {"frmBETut3", R"re(cut: Shape3 cuts Label8\(1\) "REACTANTS")re", kNotYet},
-        {"frmBETut3", R"re(cut: Shape4 cuts Label10\(0\) "It shows the")re", kNotYet},
-        {"frmBETut3", R"re(cut: Shape4 cuts Label10\(1\) "PRODUCTS")re", kNotYet},
-        {"frmBETut6", R"re(cut: Label2\(2\) line 3 of "to form hydrogen chloride" runs past its label)re", kNotYet},
-        {"frmBETut7", R"re(cut: lblRPTSymbol\(0\) line 1 of "Mg" runs past its label)re", kNotYet},
-        {"frmBETut7", R"re(cut: lblRPTSymbol\(1\) line 1 of "Mg" runs past its label)re", kNotYet},
         {"frmElemQuizIntro", R"re(caption: Command1\(1\) "learn names, symbols and atomic numbers of th\.\.\." does not fit inside its button's focus frame)re", kNotYet},
         {"frmEqnQuizIntroChoice3", R"re(caption: Command1\(0\) "Introduction to Balancing Equations Quiz" does not fit inside its button's focus frame)re", kNotYet},
         {"frmMakeIon10", R"re(cut: Label6\(1\) line 1 of "-" runs past its label)re", kNotYet},
