@@ -57,14 +57,6 @@ const std::vector<Known>& knownFaults()
         {"frmMakeIon9a", R"re(overlap: LabelPTBox\(\d+\) "\d+" over LabelClue\(4\) "\* the larger the atom, the more reactive it is")re", kNotYet},
         {"frmNCTut6", R"re(clue over answer: frmYellowHelp covers CmdAnswer\(0\))re", kNotYet},
         {"frmNCTut8", R"re(cut: CmdMetalAnswer\(1\) cuts Label6\(2\) "will be")re", kNotYet},
-        {"frmRadio18", R"re(cut: ShapeWaveCover\(13\) cuts Label3 "The unstable Nickel nucleus then emits a -ray\.")re", kNotYet},
-        {"frmRadio18", R"re(cut: ShapeWaveCover\(20\) cuts Label3 "The unstable Nickel nucleus then emits a -ray\.")re", kNotYet},
-        {"frmRadio18", R"re(cut: ShapeWaveCover\(23\) cuts Label3 "The unstable Nickel nucleus then emits a -ray\.")re", kNotYet},
-        {"frmRadio18", R"re(cut: ShapeWaveCover\(24\) cuts Label3 "The unstable Nickel nucleus then emits a -ray\.")re", kNotYet},
-        {"frmRadio18", R"re(cut: ShapeWaveCover\(25\) cuts Label3 "The unstable Nickel nucleus then emits a -ray\.")re", kNotYet},
-        {"frmRadio18", R"re(cut: ShapeWaveCover\(26\) cuts Label3 "The unstable Nickel nucleus then emits a -ray\.")re", kNotYet},
-        {"frmRadio18", R"re(cut: ShapeWaveCover\(27\) cuts Label3 "The unstable Nickel nucleus then emits a -ray\.")re", kNotYet},
-        {"frmRadio18", R"re(cut: ShapeWaveCover\(7\) cuts Label3 "The unstable Nickel nucleus then emits a -ray\.")re", kNotYet},
         {"frmWCFT5", R"re(cut: ShapeClue\(1\) cuts LabelClue\(1\) "The symbol of the POSITIVE ion is always writ\.\.\.")re", kNotYet},
     };
     return k;

@@ -462,7 +462,16 @@ QStringList faultsOf(Form& page)
         } else {
             continue;
         }
+        // A borderless panel of the page's own colour lying under the words
+        // is not seen at all.
+        const auto* shape = dynamic_cast<const Shape*>(c);
+        const Shape* unseen = shape && (shape->BorderStyle() == 0 || shape->BorderColor() == page.BackColor()) &&
+                                      shape->FillColor() == page.BackColor()
+                                  ? shape
+                                  : nullptr;
         for (size_t i = 0; i < labels.size(); ++i) {
+            if (unseen && paintIndex(page, unseen) < paintIndex(page, labels[i]))
+                continue;
             for (const QRectF& a : ink[i])
                 if (cuts(where, a)) {
                     faults << QStringLiteral("cut: %1 cuts %2 %3")

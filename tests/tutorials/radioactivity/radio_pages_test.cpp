@@ -761,6 +761,23 @@ TEST_F(RadioPages, Pages11And15LookTheNewElementUpInTheWhiteTable)
     }
 }
 
+// The plus sign of the picture row stands clear of the new nucleus, whose
+// outer helium nuclei reach past its picture, and of the helium nucleus.
+TEST_F(RadioPages, Pages10And12KeepThePlusSignClearOfBothNuclei)
+{
+    for (const char* name : {"frmRadio10", "frmRadio12"}) {
+        auto& p = open<radio::AlphaDecayPage>(QString::fromUtf8(name));
+        double nucleusRight = 0;
+        for (const Image& i : p.Image2)
+            nucleusRight = std::max(nucleusRight, i.Left() + i.Width());
+        const forms::Line& arm = p.Line1[6].X1() != p.Line1[6].X2() ? p.Line1[6] : p.Line1[7];
+        EXPECT_GE(std::min(arm.X1(), arm.X2()), nucleusRight + 90) << name;
+        EXPECT_LE(std::max(arm.X1(), arm.X2()), p.ImageHelium.Left() - 90) << name;
+        Pages::unloadAll();
+        settle();
+    }
+}
+
 TEST_F(RadioPages, Page12WorksOutNeptuniumsMassNumberUnderTheWholeDecay)
 {
     auto& p = open<frmRadio12>(QStringLiteral("frmRadio12"));
