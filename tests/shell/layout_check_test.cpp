@@ -55,8 +55,6 @@ const std::vector<Known>& knownFaults()
         {"frmMakeIon9a", R"re(cut: ShapeClue\(0\) cuts LabelClue\(4\) "\* the larger the atom, the more reactive it is")re", kNotYet},
         {"frmMakeIon9a", R"re(cut: ShapeClue\(0\) cuts LabelPTBox\(\d+\) "\d+")re", kNotYet},
         {"frmMakeIon9a", R"re(overlap: LabelPTBox\(\d+\) "\d+" over LabelClue\(4\) "\* the larger the atom, the more reactive it is")re", kNotYet},
-        {"frmNCTut6", R"re(clue over answer: frmYellowHelp covers CmdAnswer\(0\))re", kNotYet},
-        {"frmNCTut8", R"re(cut: CmdMetalAnswer\(1\) cuts Label6\(2\) "will be")re", kNotYet},
         {"frmWCFT5", R"re(cut: ShapeClue\(1\) cuts LabelClue\(1\) "The symbol of the POSITIVE ion is always writ\.\.\.")re", kNotYet},
     };
     return k;
