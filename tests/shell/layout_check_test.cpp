@@ -27,8 +27,6 @@ constexpr const char* kNotYet = "found by this check, not mended yet";
 const std::vector<Known>& knownFaults()
 {
     static const std::vector<Known> k = {
-        {"frmElemQuizIntro", R"re(caption: Command1\(1\) "learn names, symbols and atomic numbers of th\.\.\." does not fit inside its button's focus frame)re", kNotYet},
-        {"frmEqnQuizIntroChoice3", R"re(caption: Command1\(0\) "Introduction to Balancing Equations Quiz" does not fit inside its button's focus frame)re", kNotYet},
         {"frmMakeIon10", R"re(cut: Label6\(1\) line 1 of "-" runs past its label)re", kNotYet},
         {"frmMakeIon10", R"re(off screen: imgElectron3\(1\))re", kNotYet},
         {"frmMakeIon10a", R"re(cut: ShapeClue\(0\) cuts LabelPTBox\(\d+\) "\d+")re", kNotYet},
@@ -55,7 +53,6 @@ const std::vector<Known>& knownFaults()
         {"frmMakeIon9a", R"re(cut: ShapeClue\(0\) cuts LabelClue\(4\) "\* the larger the atom, the more reactive it is")re", kNotYet},
         {"frmMakeIon9a", R"re(cut: ShapeClue\(0\) cuts LabelPTBox\(\d+\) "\d+")re", kNotYet},
         {"frmMakeIon9a", R"re(overlap: LabelPTBox\(\d+\) "\d+" over LabelClue\(4\) "\* the larger the atom, the more reactive it is")re", kNotYet},
-        {"frmWCFT5", R"re(cut: ShapeClue\(1\) cuts LabelClue\(1\) "The symbol of the POSITIVE ion is always writ\.\.\.")re", kNotYet},
     };
     return k;
 }
@@ -66,6 +63,12 @@ const std::vector<Known>& exceptions()
     static const std::vector<Known> e = {
         {"frmAtoms9", R"re(cut: picture Image1\(\d\) cuts Label2\(\d\) )re",
          "the pictures end with their left edge at the right edge of the name labels"},
+        {"frmElemQuizIntro", R"re(caption: Command1\(1\) )re",
+         "\"learn names, symbols and atomic numbers of the first 20 elements\" (6375 x 2175 twips), ... all Times "
+         "New Roman 30"},
+        {"frmEqnQuizIntroChoice3", R"re(caption: Command1\(0\) )re",
+         "three yellow &H00FFFF graphical buttons in Times New Roman 30, Left 4448, 6375 wide: \"Introduction to   "
+         "Balancing Equations   Quiz\" | 2310, 2175"},
     };
     return e;
 }
