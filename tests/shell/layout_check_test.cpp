@@ -28,16 +28,13 @@ const std::vector<Known>& knownFaults()
 {
     static const std::vector<Known> k = {
         {"frmMakeIon10", R"re(cut: Label6\(1\) line 1 of "-" runs past its label)re", kNotYet},
-        {"frmMakeIon10", R"re(off screen: imgElectron3\(1\))re", kNotYet},
         {"frmMakeIon10a", R"re(cut: ShapeClue\(0\) cuts LabelPTBox\(\d+\) "\d+")re", kNotYet},
         {"frmMakeIon10a", R"re(overlap: LabelPTBox\(\d+\) "\d+" over LabelClue\(4\) "\* the smaller the atom, the more reactive the\.\.\.")re", kNotYet},
         {"frmMakeIon11a", R"re(cut: ShapeClue\(0\) cuts LabelPTBox\(\d+\) "\d+")re", kNotYet},
         {"frmMakeIon12", R"re(cut: ShapeClue\(0\) cuts Label6\(1\) "2-")re", kNotYet},
-        {"frmMakeIon12", R"re(off screen: Image1)re", kNotYet},
         {"frmMakeIon12", R"re(overlap: Label6\(1\) "2-" over LabelClue\(1\) "Oxygen atoms form oxide ions\.")re", kNotYet},
         {"frmMakeIon12a", R"re(cut: ShapeClue\(0\) cuts LabelPTBox\(\d+\) "\d+")re", kNotYet},
         {"frmMakeIon12a", R"re(cut: ShapeClue\(1\) cuts LabelPTBox\(\d+\) "\d+")re", kNotYet},
-        {"frmMakeIon13", R"re(off screen: Image1)re", kNotYet},
         {"frmMakeIon16a", R"re(cut: ShapeClue\(1\) cuts LabelPTBox\(\d+\) "\d+")re", kNotYet},
         {"frmMakeIon16a", R"re(overlap: Label2 "Silicon is classified as a semi-metal \(or met\.\.\." over LabelPTGroupNumber\(\d+\) "\d+")re", kNotYet},
         {"frmMakeIon17a", R"re(cut: ShapeClue\(0\) cuts LabelClue\(2\) "\* they may form 1\+, 2\+ or 3\+ ions")re", kNotYet},
@@ -48,7 +45,6 @@ const std::vector<Known>& knownFaults()
         {"frmMakeIon3", R"re(order: Shape1\(0\) is painted over Image1, which lies in front of it)re", kNotYet},
         {"frmMakeIon9", R"re(cut: Label6\(1\) line 1 of "\+" runs past its label)re", kNotYet},
         {"frmMakeIon9", R"re(cut: picture imgRowProton\(10\) cuts LabelClue\(2\) "Sodium atoms form sodium ions : Na")re", kNotYet},
-        {"frmMakeIon9", R"re(off screen: imgElectron3\(1\))re", kNotYet},
         {"frmMakeIon9", R"re(overlap: Label4 "So it will give its outer electron to any oth\.\.\." over Label5 "Now sodium's outer shell is like that of a No\.\.\.")re", kNotYet},
         {"frmMakeIon9a", R"re(cut: ShapeClue\(0\) cuts LabelClue\(4\) "\* the larger the atom, the more reactive it is")re", kNotYet},
         {"frmMakeIon9a", R"re(cut: ShapeClue\(0\) cuts LabelPTBox\(\d+\) "\d+")re", kNotYet},
@@ -63,6 +59,19 @@ const std::vector<Known>& exceptions()
     static const std::vector<Known> e = {
         {"frmAtoms9", R"re(cut: picture Image1\(\d\) cuts Label2\(\d\) )re",
          "the pictures end with their left edge at the right edge of the name labels"},
+        // Electrons that leave or arrive by the edge of the page.
+        {"frmMakeIon9", R"re(off screen: imgElectron3\(1\))re",
+         "StartSlide for imgElectron3(1) with target Left = the page's inner width ... the electron leaves by the "
+         "right edge"},
+        {"frmMakeIon10", R"re(off screen: imgElectron3\(1\))re",
+         "its Left := the page's inner width (ScaleWidth, just beyond the right edge); slide back"},
+        {"frmMakeIon11", R"re(off screen: imgElectron4)re",
+         "imgElectron4 slides to Left = the page's inner width, Top 0 (out by the top right corner)"},
+        {"frmMakeIon12", R"re(off screen: Image1)re",
+         "Image1's Left := the page's inner width; Image1 shown; slide to (ElectronHomeLeft, its own Top)"},
+        {"frmMakeIon13", R"re(off screen: Image1)re", "Image1 slides to Left 0, Top = minus its Height"},
+        {"frmMakeIon15", R"re(off screen: imgElectron1)re",
+         "imgElectron1 slides to Left = the page's inner width, Top 0 (out by the top right corner)"},
         {"frmElemQuizIntro", R"re(caption: Command1\(1\) )re",
          "\"learn names, symbols and atomic numbers of the first 20 elements\" (6375 x 2175 twips), ... all Times "
          "New Roman 30"},
@@ -188,6 +197,19 @@ protected:
             b->press();
             settle();
             lookAtClue(page, where);
+        }
+        if (!alive(page))
+            return false;
+        // A number box: the numbers tried in turn, as a patient student
+        // would, so the page's own right-answer steps run.
+        for (int n = 0; n < 100 && alive(page) && !usable(continueOf(*page)); ++n) {
+            auto* box = dynamic_cast<TextBox*>(page->findControl(QStringLiteral("txtNumberGuess")));
+            auto* submit = dynamic_cast<CommandButton*>(page->findControl(QStringLiteral("cmdSubmit")));
+            if (!usable(box) || !usable(submit))
+                break;
+            box->setText(QString::number(n));
+            submit->press();
+            closePopups();
         }
         if (!alive(page))
             return false;

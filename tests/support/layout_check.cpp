@@ -515,7 +515,9 @@ QStringList faultsOf(Form& page)
         if (Control* c = page.findControl(QString::fromLatin1(n)); c && c->Visible())
             nav.push_back(c);
     for (const Control* b : nav) {
-        const QRectF r = b->pixelRect();
+        // Nothing stands on the row: a picture ending just above a button
+        // reads as sitting on it.
+        const QRectF r = QRectF(b->pixelRect()).adjusted(-2 * kClearance, -2 * kClearance, 2 * kClearance, 0);
         for (const Control* c : others)
             if (std::find(nav.begin(), nav.end(), c) == nav.end() && meets(boundsOf(c), r))
                 faults << QStringLiteral("navigation: %1 stands on %2").arg(nameOf(*c), b->Name());

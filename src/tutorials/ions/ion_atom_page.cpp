@@ -22,7 +22,9 @@ constexpr Colour kRuleBoxFill = palette::PaleBlue;
 constexpr double kRowPicture = 375;
 constexpr double kRowPitch = 480;
 constexpr double kRowLeft = 7300;
-constexpr double kRowTop = 7500;
+// High enough that the second line of electrons stands well clear of the
+// navigation row.
+constexpr double kRowTop = 7200;
 constexpr double kRuleTop = 5600;
 
 } // namespace

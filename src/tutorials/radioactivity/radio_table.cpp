@@ -47,7 +47,7 @@ TableLookUpPage::TableLookUpPage(const char* name, const LookUp& l)
     const double width = std::abs(a.Left() - b.Left()) + a.Width() - 600;
     // Below the table it stops short of the navigation row.
     const double below = a.Top() + a.Height() + 90;
-    const double height = l.pointerAbove ? 480 : std::min(480.0, kNavigationTop - 60 - below);
+    const double height = l.pointerAbove ? 480 : std::min(480.0, kNavigationTop - 150 - below);
     const double top = l.pointerAbove ? a.Top() - height - 30 : below;
     design::picture(Image1, {l.pointer, left, top, width, height});
 }
