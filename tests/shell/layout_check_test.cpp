@@ -27,12 +27,9 @@ constexpr const char* kNotYet = "found by this check, not mended yet";
 const std::vector<Known>& knownFaults()
 {
     static const std::vector<Known> k = {
-        {"frmMakeIon10", R"re(cut: Label6\(1\) line 1 of "-" runs past its label)re", kNotYet},
         {"frmMakeIon10a", R"re(cut: ShapeClue\(0\) cuts LabelPTBox\(\d+\) "\d+")re", kNotYet},
         {"frmMakeIon10a", R"re(overlap: LabelPTBox\(\d+\) "\d+" over LabelClue\(4\) "\* the smaller the atom, the more reactive the\.\.\.")re", kNotYet},
         {"frmMakeIon11a", R"re(cut: ShapeClue\(0\) cuts LabelPTBox\(\d+\) "\d+")re", kNotYet},
-        {"frmMakeIon12", R"re(cut: ShapeClue\(0\) cuts Label6\(1\) "2-")re", kNotYet},
-        {"frmMakeIon12", R"re(overlap: Label6\(1\) "2-" over LabelClue\(1\) "Oxygen atoms form oxide ions\.")re", kNotYet},
         {"frmMakeIon12a", R"re(cut: ShapeClue\(0\) cuts LabelPTBox\(\d+\) "\d+")re", kNotYet},
         {"frmMakeIon12a", R"re(cut: ShapeClue\(1\) cuts LabelPTBox\(\d+\) "\d+")re", kNotYet},
         {"frmMakeIon16a", R"re(cut: ShapeClue\(1\) cuts LabelPTBox\(\d+\) "\d+")re", kNotYet},
@@ -43,9 +40,6 @@ const std::vector<Known>& knownFaults()
         {"frmMakeIon2", R"re(clue over answer: frmYellowHelp covers cmdSubmit)re", kNotYet},
         {"frmMakeIon2", R"re(clue over answer: frmYellowHelp covers txtNumberGuess)re", kNotYet},
         {"frmMakeIon3", R"re(order: Shape1\(0\) is painted over Image1, which lies in front of it)re", kNotYet},
-        {"frmMakeIon9", R"re(cut: Label6\(1\) line 1 of "\+" runs past its label)re", kNotYet},
-        {"frmMakeIon9", R"re(cut: picture imgRowProton\(10\) cuts LabelClue\(2\) "Sodium atoms form sodium ions : Na")re", kNotYet},
-        {"frmMakeIon9", R"re(overlap: Label4 "So it will give its outer electron to any oth\.\.\." over Label5 "Now sodium's outer shell is like that of a No\.\.\.")re", kNotYet},
         {"frmMakeIon9a", R"re(cut: ShapeClue\(0\) cuts LabelClue\(4\) "\* the larger the atom, the more reactive it is")re", kNotYet},
         {"frmMakeIon9a", R"re(cut: ShapeClue\(0\) cuts LabelPTBox\(\d+\) "\d+")re", kNotYet},
         {"frmMakeIon9a", R"re(overlap: LabelPTBox\(\d+\) "\d+" over LabelClue\(4\) "\* the larger the atom, the more reactive it is")re", kNotYet},
