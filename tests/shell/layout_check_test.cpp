@@ -36,7 +36,6 @@ const std::vector<Known>& knownFaults()
         {"frmMakeIon16a", R"re(overlap: Label2 "Silicon is classified as a semi-metal \(or met\.\.\." over LabelPTGroupNumber\(\d+\) "\d+")re", kNotYet},
         {"frmMakeIon17a", R"re(cut: ShapeClue\(0\) cuts LabelClue\(2\) "\* they may form 1\+, 2\+ or 3\+ ions")re", kNotYet},
         {"frmMakeIon17a", R"re(overlap: LabelPTGroupNumber\(\d+\) "\d+" over Label4 "Transition Metals")re", kNotYet},
-        {"frmMakeIon19", R"re(cut: Shape1\(3\) cuts Label5\(1\) "\+")re", kNotYet},
         {"frmMakeIon3", R"re(order: Shape1\(0\) is painted over Image1, which lies in front of it)re", kNotYet},
         {"frmMakeIon9a", R"re(cut: ShapeClue\(0\) cuts LabelClue\(4\) "\* the larger the atom, the more reactive it is")re", kNotYet},
         {"frmMakeIon9a", R"re(cut: ShapeClue\(0\) cuts LabelPTBox\(\d+\) "\d+")re", kNotYet},
