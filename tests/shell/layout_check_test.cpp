@@ -27,19 +27,10 @@ constexpr const char* kNotYet = "found by this check, not mended yet";
 const std::vector<Known>& knownFaults()
 {
     static const std::vector<Known> k = {
-        {"frmMakeIon10a", R"re(cut: ShapeClue\(0\) cuts LabelPTBox\(\d+\) "\d+")re", kNotYet},
-        {"frmMakeIon10a", R"re(overlap: LabelPTBox\(\d+\) "\d+" over LabelClue\(4\) "\* the smaller the atom, the more reactive the\.\.\.")re", kNotYet},
-        {"frmMakeIon11a", R"re(cut: ShapeClue\(0\) cuts LabelPTBox\(\d+\) "\d+")re", kNotYet},
-        {"frmMakeIon12a", R"re(cut: ShapeClue\(0\) cuts LabelPTBox\(\d+\) "\d+")re", kNotYet},
-        {"frmMakeIon12a", R"re(cut: ShapeClue\(1\) cuts LabelPTBox\(\d+\) "\d+")re", kNotYet},
-        {"frmMakeIon16a", R"re(cut: ShapeClue\(1\) cuts LabelPTBox\(\d+\) "\d+")re", kNotYet},
         {"frmMakeIon16a", R"re(overlap: Label2 "Silicon is classified as a semi-metal \(or met\.\.\." over LabelPTGroupNumber\(\d+\) "\d+")re", kNotYet},
-        {"frmMakeIon17a", R"re(cut: ShapeClue\(0\) cuts LabelClue\(2\) "\* they may form 1\+, 2\+ or 3\+ ions")re", kNotYet},
+        {"frmMakeIon17a", R"re(cut: ShapeClue\(0\) cuts LabelSymbol\(30\) "Zn")re", kNotYet},
         {"frmMakeIon17a", R"re(overlap: LabelPTGroupNumber\(\d+\) "\d+" over Label4 "Transition Metals")re", kNotYet},
         {"frmMakeIon3", R"re(order: Shape1\(0\) is painted over Image1, which lies in front of it)re", kNotYet},
-        {"frmMakeIon9a", R"re(cut: ShapeClue\(0\) cuts LabelClue\(4\) "\* the larger the atom, the more reactive it is")re", kNotYet},
-        {"frmMakeIon9a", R"re(cut: ShapeClue\(0\) cuts LabelPTBox\(\d+\) "\d+")re", kNotYet},
-        {"frmMakeIon9a", R"re(overlap: LabelPTBox\(\d+\) "\d+" over LabelClue\(4\) "\* the larger the atom, the more reactive it is")re", kNotYet},
     };
     return k;
 }
