@@ -21,16 +21,14 @@ struct Known {
     const char* reason;
 };
 
-constexpr const char* kNotYet = "found by this check, not mended yet";
-
 // Not yet mended; each goes when its page is.
 const std::vector<Known>& knownFaults()
 {
     static const std::vector<Known> k = {
-        {"frmMakeIon16a", R"re(overlap: Label2 "Silicon is classified as a semi-metal \(or met\.\.\." over LabelPTGroupNumber\(\d+\) "\d+")re", kNotYet},
-        {"frmMakeIon17a", R"re(cut: ShapeClue\(0\) cuts LabelSymbol\(30\) "Zn")re", kNotYet},
-        {"frmMakeIon17a", R"re(overlap: LabelPTGroupNumber\(\d+\) "\d+" over Label4 "Transition Metals")re", kNotYet},
-        {"frmMakeIon3", R"re(order: Shape1\(0\) is painted over Image1, which lies in front of it)re", kNotYet},
+        {"frmMakeIon17a", R"re(cut: ShapeClue\(0\) cuts LabelSymbol\(30\) "Zn")re",
+         "the transition-metal clue box ends across period 4, over the lit Zn; not mended yet"},
+        {"frmMakeIon3", R"re(order: Shape1\(0\) is painted over Image1, which lies in front of it)re",
+         "the shells' paint order, mended with the drawing faults on another branch"},
     };
     return k;
 }
