@@ -15,11 +15,28 @@ namespace makeions {
 namespace {
 constexpr Colour kClueFill = palette::PaleBlue;
 constexpr double kCluePoints = 24;
-// The gap over groups 3 to 12 in periods 1 to 3.
-constexpr double kGapLeft = 2620, kGapTop = 1560, kGapWidth = 7140;
+// The gap over groups 3 to 12 in periods 1 to 3; its left edge a little
+// left of group 3's boxes, so it never cuts their numbers.
+constexpr double kGapLeft = 2548, kGapTop = 1560, kGapWidth = 7212;
 // Before groups 13 to 16 are lit, the box may stand over them too.
-constexpr double kWideGapWidth = 9320;
+constexpr double kWideGapWidth = 9392;
 constexpr double kLinePad = 60;
+// The lines keep clear of the box's rounded corners.
+constexpr double kTopPad = 180, kSidePad = 120;
+// Where the periods' boxes start (their numbers stand at the top): a box
+// that reaches down into the table ends just above a period's numbers.
+constexpr double kFirstPeriodTop = 1680, kPeriodPitch = 720, kAboveNumbers = 45;
+
+double clearOfNumbers(double bottom)
+{
+    // Period 8 stands for the edge just below period 7's numbers.
+    for (int period = 1; period <= 8; ++period) {
+        const double edge = kFirstPeriodTop + (period - 1) * kPeriodPitch - kAboveNumbers;
+        if (edge >= bottom)
+            return edge;
+    }
+    return bottom;
+}
 } // namespace
 
 IonTablePage::IonTablePage(const char* name, double designWidth, double designHeight)
@@ -32,26 +49,28 @@ IonTablePage::IonTablePage(const char* name, double designWidth, double designHe
 
 void IonTablePage::designClueBox(int box, bool wide)
 {
-    const double top = box == 0 ? kGapTop : boxBottoms_.at(0) + 150;
+    // A second box starts below the numbers of the period where the first
+    // one ends.
+    const double top = box == 0 ? kGapTop : ShapeClue[0].Top() + ShapeClue[0].Height() + kAboveNumbers + 300;
     design::box(ShapeClue.add(box), {kGapLeft, top, wide ? kWideGapWidth : kGapWidth, 0, kClueFill, kClueFill,
                                      ShapeKind::RoundedRectangle});
-    boxBottoms_.resize(std::size_t(box + 1), top + kLinePad);
-    boxBottoms_[std::size_t(box)] = top + kLinePad;
+    boxBottoms_.resize(std::size_t(box + 1), top + kTopPad);
+    boxBottoms_[std::size_t(box)] = top + kTopPad;
 }
 
 void IonTablePage::designClueLine(int box, int index, const QString& caption)
 {
-    const double width = ShapeClue[box].Width() - 240;
-    const Font f = palette::times(kCluePoints);
-    // A long fact wraps: as many lines as its width needs.
-    const int lines = std::max(1, int(std::ceil(textWidthPx(f, caption) * kTwipsPerPixel / (width - 150))));
-    const double lineHeight = textHeightPx(f, caption) * kTwipsPerPixel;
-    const double top = boxBottoms_.at(std::size_t(box));
-    design::text(LabelClue.add(index), {caption, top, kGapLeft + 120, width, lines * lineHeight, Alignment::Center,
-                                        palette::DarkBlue, kCluePoints});
-    boxBottoms_[std::size_t(box)] = top + lines * lineHeight;
     Shape& s = ShapeClue[box];
-    s.setHeight(boxBottoms_[std::size_t(box)] + kLinePad - s.Top());
+    const double width = s.Width() - 2 * kSidePad;
+    const double top = boxBottoms_.at(std::size_t(box));
+    // A long fact wraps: as many lines as it takes at this width.
+    Label& l = design::text(LabelClue.add(index), {caption, top, s.Left() + kSidePad, width, {}, Alignment::Center,
+                                                   palette::DarkBlue, kCluePoints});
+    const double height = double(std::max<qsizetype>(1, l.layoutLines().size())) * textHeightPx(l.font(), caption) *
+                          kTwipsPerPixel;
+    l.setHeight(height);
+    boxBottoms_[std::size_t(box)] = top + height;
+    s.setHeight(clearOfNumbers(boxBottoms_[std::size_t(box)] + kTopPad) - s.Top());
 }
 
 void IonTablePage::designArrow(int index, bool halogens, const QString& caption)

@@ -29,6 +29,9 @@ void frmMakeIon16a::ShowStep()
         break;
     case 2:
         Label2.setCaption(QStringLiteral("Silicon is classified as a semi-metal (or metalloid)."));
+        // A size down, so the long line stays clear of the group numbers
+        // below it.
+        Label2.setFontSize(26);
         Label2.setVisible(true);
         light({5, 32, 33, 51, 52, 84});
         break;

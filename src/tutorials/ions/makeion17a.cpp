@@ -12,8 +12,9 @@ REGISTER_PAGE(frmMakeIon17a);
 frmMakeIon17a::frmMakeIon17a()
     : IonTablePage("frmMakeIon17a")
 {
-    // Over the transition block, in the gap above it.
-    design::text(Label4, {QStringLiteral(" Transition Metals"), 3060, 2620, 7140, 735, Alignment::Center,
+    // Over the transition block, in the gap above it, clear of the group
+    // numbers 3 to 12 at the gap's foot.
+    design::text(Label4, {QStringLiteral(" Transition Metals"), 2640, 2620, 7140, 735, Alignment::Center,
                           palette::Cyan});
     designClueBox(0);
     designClueLine(0, 0, QStringLiteral("Transition Metals"));
