@@ -237,6 +237,9 @@ TEST_F(BETutPages1, Page5DrawsTheMoleculesThenClearsThemForHydrogenChloride)
     EXPECT_EQ(p.ProductH[0].Connector, 2);
     EXPECT_TRUE(p.ProductH[1].hasNotch(2));
     EXPECT_TRUE(p.ProductCl[1].hasNotch(5));
+    // Hydrogen chloride is a molecule, not a pair of ions: no charges.
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(chemtext::printedCharge(p.ProductH[i]).empty() && chemtext::printedCharge(p.ProductCl[i]).empty());
     // The lone chlorine atoms are gone from the right; each H fits its Cl.
     EXPECT_GT(pixelsOf(p, p.shpCl2[1], Green), 1000);
     EXPECT_GT(pixelsOf(p, p.shpH2[1], White), 1000);
