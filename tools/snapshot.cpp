@@ -14,6 +14,10 @@
 //                 acting on the active pop-up when there is one
 //   --save FILE   write the picture as it stands now and go on, so one run
 //                 can render every step of a page
+//   --solve       answer the page's standing question right by trying each
+//                 answer button and each typed number from 0 to 99 in turn,
+//                 closing the clue each wrong try opens, until Continue can
+//                 be clicked (typed words and formulae are left alone)
 // Pop-ups standing over the page are rendered with it.
 #include <QApplication>
 #include <QKeyEvent>
@@ -47,6 +51,71 @@ void settle()
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+CommandButton* visibleButton(Form* f, const QString& name)
+{
+    auto* b = f ? dynamic_cast<CommandButton*>(f->findControl(name)) : nullptr;
+    return b && b->Visible() && b->Enabled() ? b : nullptr;
+}
+
+// Closes what a wrong try opened: the help box's OK, or any pop-up's first
+// visible button.
+void closeClue()
+{
+    for (int guard = 0; guard < 4; ++guard) {
+        Form* p = Host::instance().activePopup();
+        if (!p)
+            return;
+        CommandButton* ok = visibleButton(p, QStringLiteral("Command1"));
+        if (!ok)
+            return;
+        ok->press();
+        settle();
+    }
+}
+
+bool continueOpen()
+{
+    return visibleButton(Host::instance().currentPage(), QStringLiteral("cmdContinue")) != nullptr;
+}
+
+void solve()
+{
+    for (int round = 0; round < 8 && !continueOpen(); ++round) {
+        Form* page = Host::instance().currentPage();
+        if (!page)
+            return;
+        bool tried = false;
+        if (auto* arr = page->findArray(QStringLiteral("CmdAnswer"))) {
+            for (int i = 0; i < 64 && !continueOpen(); ++i) {
+                auto* b = dynamic_cast<CommandButton*>(arr->at(i));
+                if (!b || !b->Visible() || !b->Enabled())
+                    continue;
+                tried = true;
+                b->press();
+                settle();
+                closeClue();
+                if (Host::instance().currentPage() != page)
+                    return;
+            }
+        }
+        auto* box = dynamic_cast<TextBox*>(page->findControl(QStringLiteral("txtNumberGuess")));
+        for (int n = 0; n < 100 && box && box->Visible() && box->Enabled() && !continueOpen(); ++n) {
+            CommandButton* submit = visibleButton(page, QStringLiteral("cmdSubmit"));
+            if (!submit)
+                break;
+            tried = true;
+            box->setText(QString::number(n));
+            submit->press();
+            settle();
+            closeClue();
+            if (Host::instance().currentPage() != page)
+                return;
+        }
+        if (!tried)
+            return;
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -67,6 +136,8 @@ int main(int argc, char** argv)
             if (i + 1 >= argc) return usage();
             actions.append({a, v});
             ++i;
+        } else if (a == "--solve") {
+            actions.append({a, QString()});
         } else if (a == "--size") {
             auto parts = v.split('x');
             if (parts.size() != 2) return usage();
@@ -120,7 +191,9 @@ int main(int argc, char** argv)
         return dynamic_cast<CommandButton*>(f->findControl(name));
     };
     for (const auto& [action, value] : actions) {
-        if (action == "--on") {
+        if (action == "--solve") {
+            solve();
+        } else if (action == "--on") {
             onPage = value == "page";
         } else if (action == "--save") {
             settle();

@@ -1,7 +1,8 @@
 #include "chemtext/draw_ions.h"
 
-#include "chemtext/model/ion_geometry.h"
 #include "chemtext/lineup.h"
+#include "chemtext/model/ion_geometry.h"
+#include "shell/palette.h"
 
 namespace chemtext {
 
@@ -23,7 +24,7 @@ void DrawIonLabel(forms::Surface& page, const IonPiece& piece)
     const forms::Colour colour = page.ForeColor();
 
     page.setFontName(QString::fromLatin1(IonLabelFont));
-    page.setForeColor(0x000000);
+    page.setForeColor(palette::Black);
     const TextMeasure measure = [&page](const std::string& text, double points) {
         page.setFontSize(points);
         const QString t = QString::fromStdString(text);

@@ -10,6 +10,9 @@ namespace forms {
 
 // A colour written &HBBGGRR: blue in the high byte, red in the low one.
 using Colour = std::uint32_t;
+// The toolkit's own defaults: black text and outlines, white behind them.
+inline constexpr Colour kBlack = 0x000000;
+inline constexpr Colour kWhite = 0xFFFFFF;
 
 // A source of uniform numbers in [0, 1). Engines take one of these so tests
 // can script exactly which numbers are drawn.

@@ -74,7 +74,7 @@ public:
 
 protected:
     virtual void fontChanged() = 0;
-    Font font_{QStringLiteral("Times New Roman"), 8.25};
+    Font font_{DefaultFontFamily, 8.25};
 };
 
 class Control : public ControlEvents {

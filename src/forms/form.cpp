@@ -25,7 +25,7 @@ Form::Form(const QString& name, double designWidth, double designHeight)
     resize(Host::instance().size());
     popWidth_ = designWidth;
     popHeight_ = designHeight;
-    setDrawFont(Font(QStringLiteral("Times New Roman"), 8.25));
+    setDrawFont(Font(DefaultFontFamily, 8.25));
 }
 
 Form::~Form()

@@ -174,7 +174,7 @@ private:
 
     QString name_;
     QString caption_;
-    Colour backColor_ = 0x000000;
+    Colour backColor_ = kBlack;
     double designWidth_;
     double designHeight_;
     bool popup_ = false;

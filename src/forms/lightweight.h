@@ -63,7 +63,7 @@ private:
     void autoSizeNow();
     mutable Layout layout_;
     QString caption_;
-    Colour foreColor_ = 0x000000;
+    Colour foreColor_ = kBlack;
     Colour backColor_ = 0x8000000F;
     int backStyle_ = 1;
     Alignment alignment_ = Alignment::Left;
@@ -134,12 +134,12 @@ public:
 
 private:
     ShapeKind shape_ = ShapeKind::Rectangle;
-    Colour borderColor_ = 0x000000;
+    Colour borderColor_ = kBlack;
     int borderWidth_ = 1;
     int borderStyle_ = 1;
-    Colour fillColor_ = 0x000000;
+    Colour fillColor_ = kBlack;
     int fillStyle_ = 1;
-    Colour backColor_ = 0xFFFFFF;
+    Colour backColor_ = kWhite;
     int backStyle_ = 0;
 };
 
@@ -172,7 +172,7 @@ public:
 
 private:
     double x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0; // twips
-    Colour borderColor_ = 0x000000;
+    Colour borderColor_ = kBlack;
     int borderWidth_ = 1;
 };
 

@@ -8,7 +8,7 @@
 
 namespace forms {
 
-Surface::Surface() { font_ = Font(QStringLiteral("Times New Roman"), 12); }
+Surface::Surface() { font_ = Font(DefaultFontFamily, 12); }
 
 namespace {
 

@@ -122,8 +122,8 @@ private:
     void drawTextAt(QPainter& p, const FontMetrics& fm, QPointF baseline, const QString& text) const;
 
     bool autoRedraw_ = false;
-    Colour foreColor_ = 0x000000;
-    Colour fillColor_ = 0x000000;
+    Colour foreColor_ = kBlack;
+    Colour fillColor_ = kBlack;
     int fillStyle_ = 1;
     int drawWidth_ = 1;
     bool fontTransparent_ = true;

@@ -43,6 +43,9 @@ inline Colour fromQColor(QColor q)
 
 inline Colour fromRgb(QRgb rgb) { return fromQColor(QColor(rgb)); }
 
+// The family every control and drawing starts in, before a page sets its own.
+inline const QString DefaultFontFamily = QStringLiteral("Times New Roman");
+
 // A font as the pages set it. The size is kept as a whole number of pixels,
 // so a size set in points reads back as the nearest size the screen can show
 // (14.25 stays 14.25; 22 reads back as 21.75).
@@ -67,7 +70,7 @@ public:
     bool operator==(const Font&) const = default;
 
 private:
-    QString name_ = QStringLiteral("Times New Roman");
+    QString name_ = DefaultFontFamily;
     int pixels_ = 16; // 12 pt
     bool bold_ = false;
     bool italic_ = false;

@@ -109,7 +109,7 @@ protected:
 private:
     void applyLook();
     Colour backColor_ = kWindowBackground;
-    Colour foreColor_ = 0x000000;
+    Colour foreColor_ = kBlack;
     int alignment_ = 0;
     int maxLength_ = 0;
     bool locked_ = false;

@@ -29,7 +29,7 @@ void placeLabel(Label& l, const QString& caption, double size, Colour colour, do
 frmFormulaQuizScore::frmFormulaQuizScore() : OwnedPopup(QStringLiteral("frmFormulaQuizScore"), kWidth, kHeight)
 {
     setCaption(QStringLiteral("Formula Quiz Score - What do you want to do now??"));
-    setBackColor(0x400040);
+    setBackColor(palette::Plum);
     // In the middle of the screen, over the quiz page.
     centrePopup(*this);
 

@@ -45,7 +45,7 @@ QuizScorePage::QuizScorePage(const QString& name, double topOverQuiz)
 
     for (int i = 0; i < 2; ++i) {
         CommandButton& b = Command1.add(i);
-        styleButton(b, QString(), 0x80FF80, 20.25, 6015, 1095);
+        styleButton(b, QString(), palette::LightGreen, 20.25, 6015, 1095);
         b.Move(1043, 2760 + i * 1215);
         b.setTabIndex(i);
     }

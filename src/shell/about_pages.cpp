@@ -31,7 +31,7 @@ InformationForm::InformationForm() : Form(QStringLiteral("InformationForm"))
     Shape1.setBorderColor(0x800000);
     Shape1.setBorderWidth(5);
     Shape1.setFillStyle(0);
-    Shape1.setFillColor(0x400000);
+    Shape1.setFillColor(palette::Navy);
 
     Label& question = Label2.add(1);
     styleLabel(question, QStringLiteral("Does your screen flicker?"), 18, palette::White, Alignment::Center);

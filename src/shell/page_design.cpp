@@ -5,6 +5,7 @@
 #include "chemtext/lineup.h"
 #include "shell/answer_boxes.h"
 #include "shell/layout.h"
+#include "shell/palette.h"
 
 using namespace forms;
 
@@ -170,7 +171,7 @@ CommandButton& submitButton(CommandButton& b, const SubmitButton& row)
 
 TextBox& wordBox(TextBox& box, const WordBox& row)
 {
-    box.setBackColor(0xFFC0C0);
+    box.setBackColor(palette::PaleBlue);
     box.setFont(palette::times(row.points));
     box.Move(row.left, row.top, row.width, row.height);
     box.setVisible(false);

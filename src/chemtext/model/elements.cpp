@@ -1,4 +1,5 @@
 #include "chemtext/model/elements.h"
+#include "shell/model/colours.h"
 
 #include <array>
 #include <stdexcept>
@@ -153,14 +154,14 @@ const Element& element(int z)
 std::uint32_t categoryColour(Category c)
 {
     switch (c) {
-    case C::NonMetal: return 0x00C000;
-    case C::Halogen: return 0xFF0000;
-    case C::NobleGas: return 0xC000C0;
-    case C::AlkaliMetal: return 0x8080FF;
-    case C::AlkalineEarthMetal: return 0x0000FF;
-    case C::SemiMetal: return 0x00FF00;
-    case C::BasicMetal: return 0x00FFFF;
-    case C::TransitionMetal: return 0x0080FF;
+    case C::NonMetal: return palette::DarkGreen;
+    case C::Halogen: return palette::Blue;
+    case C::NobleGas: return palette::DarkMagenta;
+    case C::AlkaliMetal: return palette::LightRed;
+    case C::AlkalineEarthMetal: return palette::Red;
+    case C::SemiMetal: return palette::Green;
+    case C::BasicMetal: return palette::Yellow;
+    case C::TransitionMetal: return palette::Orange;
     case C::Lanthanide: return 0x0040C0;
     case C::Actinide: return 0x000080;
     }

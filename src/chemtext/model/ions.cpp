@@ -1,4 +1,5 @@
 #include "chemtext/model/ions.h"
+#include "shell/model/colours.h"
 
 namespace chemtext {
 
@@ -7,29 +8,29 @@ const std::vector<IonFacts>& ionTable()
     // The iron codes keep their digit spelling; students see the Roman
     // numerals in the names.
     static const std::vector<IonFacts> table = {
-        {"Al", "3+", 0xFF9900, "aluminium", "Al", true, false},
-        {"NH4", "+", 0xFF0000, "ammonium", "NH4", true, true},
-        {"Ca", "2+", 0x999900, "calcium", "Ca", true, false},
-        {"Cu", "2+", 0xFF0000, "copper", "Cu", true, false},
-        {"H", "+", 0xFFFFFF, "hydrogen", "H", true, false},
-        {"Fe11", "2+", 0x99FF99, "iron(II)", "Fe", true, false},
+        {"Al", "3+", palette::Azure, "aluminium", "Al", true, false},
+        {"NH4", "+", palette::Blue, "ammonium", "NH4", true, true},
+        {"Ca", "2+", palette::Teal, "calcium", "Ca", true, false},
+        {"Cu", "2+", palette::Blue, "copper", "Cu", true, false},
+        {"H", "+", palette::White, "hydrogen", "H", true, false},
+        {"Fe11", "2+", palette::PaleGreen, "iron(II)", "Fe", true, false},
         {"Fe111", "3+", 0x0066CC, "iron(III)", "Fe", true, false},
-        {"Mg", "2+", 0xFF00FF, "magnesium", "Mg", true, false},
-        {"Na", "+", 0x00FFFF, "sodium", "Na", true, false},
-        {"K", "+", 0xFFCC99, "potassium", "K", true, false},
-        {"Zn", "2+", 0xB2B2B2, "zinc", "Zn", true, false},
-        {"Br", "-", 0x0099CC, "bromide", "Br", false, false},
-        {"CO3", "2-", 0x99FF99, "carbonate", "CO3", false, true},
-        {"Cl", "-", 0x00FF00, "chloride", "Cl", false, false},
-        {"F", "-", 0xCC00CC, "fluoride", "F", false, false},
-        {"OH", "-", 0xD098FF, "hydroxide", "OH", false, true},
-        {"I", "-", 0x336699, "iodide", "I", false, false},
-        {"NO3", "-", 0xFF66CC, "nitrate", "NO3", false, true},
-        {"N", "3-", 0x6699FF, "nitride", "N", false, false},
-        {"O", "2-", 0x0000FF, "oxide", "O", false, false},
-        {"PO4", "3-", 0x6600FF, "phosphate", "PO4", false, true},
-        {"SO4", "2-", 0x33FFCC, "sulfate", "SO4", false, true},
-        {"S", "2-", 0x00FFFF, "sulfide", "S", false, false},
+        {"Mg", "2+", palette::Magenta, "magnesium", "Mg", true, false},
+        {"Na", "+", palette::Yellow, "sodium", "Na", true, false},
+        {"K", "+", palette::Periwinkle, "potassium", "K", true, false},
+        {"Zn", "2+", palette::Silver, "zinc", "Zn", true, false},
+        {"Br", "-", palette::Ochre, "bromide", "Br", false, false},
+        {"CO3", "2-", palette::PaleGreen, "carbonate", "CO3", false, true},
+        {"Cl", "-", palette::Green, "chloride", "Cl", false, false},
+        {"F", "-", palette::Purple, "fluoride", "F", false, false},
+        {"OH", "-", palette::Pink, "hydroxide", "OH", false, true},
+        {"I", "-", palette::Bronze, "iodide", "I", false, false},
+        {"NO3", "-", palette::Violet, "nitrate", "NO3", false, true},
+        {"N", "3-", palette::Salmon, "nitride", "N", false, false},
+        {"O", "2-", palette::Red, "oxide", "O", false, false},
+        {"PO4", "3-", palette::Crimson, "phosphate", "PO4", false, true},
+        {"SO4", "2-", palette::Lime, "sulfate", "SO4", false, true},
+        {"S", "2-", palette::Yellow, "sulfide", "S", false, false},
     };
     return table;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "forms/basic.h"
+#include "shell/model/colours.h"
 
 namespace chemtext {
 
@@ -41,7 +42,7 @@ struct LabelPlace {
 LabelPlace fitLabelInShape(double shapeLeft, double shapeWidth, double labelLeft, double captionWidth, int mode);
 
 // Unhighlighted painted text is cyan.
-inline constexpr forms::Colour CaptionCyan = 0xFFFF00;
+inline constexpr forms::Colour CaptionCyan = palette::Cyan;
 
 // One character of a painted caption (a whole UTF-8 sequence) and its colour.
 struct PaintedChar {
@@ -80,7 +81,7 @@ SubscriptPlan subscriptPlan(const std::string& text, double textHeight);
 
 // The colours of randomColour, in the order of their draw number.
 inline constexpr std::array<forms::Colour, 8> RandomColours = {
-    0xFF00FF, 0x0000FF, 0xFF0000, 0x00FF00, 0x00FFFF, 0xFFFFFF, 0xD098FF, 0x0088FF,
+    palette::Magenta, palette::Red, palette::Blue, palette::Green, palette::Yellow, palette::White, palette::Pink, palette::Tangerine,
 };
 
 // One of the eight colours, drawn with Int(8 * Rnd); repeats are allowed.

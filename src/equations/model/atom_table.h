@@ -6,14 +6,15 @@
 
 #include "equations/model/equation.h"
 #include "forms/basic.h"
+#include "shell/model/colours.h"
 
 namespace equations {
 
 inline constexpr int kTableRows = 8; // room in the record
 inline constexpr int kShownRows = 5; // rows a page has labels and lights for
 
-inline constexpr forms::Colour kBalancedLight = 0x00FF00;   // green
-inline constexpr forms::Colour kUnbalancedLight = 0x0000FF; // red
+inline constexpr forms::Colour kBalancedLight = palette::Green;   // green
+inline constexpr forms::Colour kUnbalancedLight = palette::Red; // red
 
 struct AtomTableRow {
     std::string Symbol = "  "; // as stored in the equation; two blanks when not in use

@@ -1,6 +1,7 @@
 #include "tutorials/atoms/atoms12.h"
 
 #include "forms/pages.h"
+#include "shell/palette.h"
 #include "tutorials/atoms/atoms_chain.h"
 #include "tutorials/atoms/spaced_lines.h"
 
@@ -78,7 +79,7 @@ void frmAtoms12::ShowStep()
         example("Oxygen ", "8 ", "protons.", Red, 6, 7);
         break;
     case 7:
-        example("Uranium ", "92 ", "protons.", 0x0088FF, 8, 91);
+        example("Uranium ", "92 ", "protons.", palette::Tangerine, 8, 91);
         break;
     case 8:
         cmdGoFast_Click();

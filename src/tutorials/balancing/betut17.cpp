@@ -3,6 +3,7 @@
 #include "chemtext/lineup.h"
 #include "forms/pages.h"
 #include "shell/page_design.h"
+#include "shell/palette.h"
 #include "tutorials/balancing/betut_chain.h"
 #include "tutorials/balancing/betut_common.h"
 
@@ -13,8 +14,8 @@ using namespace betut;
 REGISTER_PAGE(frmBETut17);
 
 namespace {
-constexpr Colour kLightGreen = 0x80FF80;
-constexpr Colour kLightRed = 0x8080FF;
+constexpr Colour kLightGreen = palette::LightGreen;
+constexpr Colour kLightRed = palette::LightRed;
 
 struct Ion {
     int first;

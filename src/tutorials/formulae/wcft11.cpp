@@ -2,6 +2,7 @@
 
 #include "chemtext/draw_ions.h"
 #include "forms/pages.h"
+#include "shell/palette.h"
 #include "tutorials/formulae/wcft_chain.h"
 #include "tutorials/formulae/wcft_common.h"
 
@@ -19,7 +20,7 @@ frmWCFT11::frmWCFT11()
 
     // The lines stand right of the piece.
     const double left = 6000, width = 8670;
-    about.add(Label3, {5400, {"Hydroxide ", "ions are made"}, {0x8080FF, Cyan}, left, width});
+    about.add(Label3, {5400, {"Hydroxide ", "ions are made"}, {palette::LightRed, Cyan}, left, width});
     about.add(Label3, {6135, {"of ", "one hydrogen ", "and"}, {Cyan, White, Cyan}, left, width});
     about.add(Label3, {6870, {"one oxygen ", "and have"}, {Red, Cyan}, left, width});
     about.add(Label3, {7605, {"one ", " negative ", "charge."}, {Cyan, Blue, Cyan}, left, width});
@@ -61,11 +62,11 @@ void frmWCFT11::ShowStep()
         chemtext::DrawIon(*this, Ion1, Shape1);
         break;
     case 3:
-        showIon({{0, "Ammonium ", Blue}, {3, "1 nitrogen ", 0x6699FF}, {5, "4 hydrogens ", White}, {8, "positive ", Red}},
+        showIon({{0, "Ammonium ", Blue}, {3, "1 nitrogen ", palette::Salmon}, {5, "4 hydrogens ", White}, {8, "positive ", Red}},
                 Ion2);
         break;
     case 4:
-        showIon({{0, "Sulfate ", 0x33FFCC},
+        showIon({{0, "Sulfate ", palette::Lime},
                  {3, "1 sulfur ", Yellow},
                  {5, "4 oxygens ", Red},
                  {7, "two ", Cyan},

@@ -18,8 +18,7 @@ namespace makeions {
 
 namespace {
 
-constexpr Colour kQuestionGreen = 0x80FF80;
-constexpr Colour kRuleBoxFill = 0xFFC0C0;
+constexpr Colour kRuleBoxFill = palette::PaleBlue;
 constexpr double kRowPicture = 375;
 constexpr double kRowPitch = 480;
 constexpr double kRowLeft = 7300;
@@ -255,6 +254,26 @@ void IonAtomPage::buttons(int step, int right, Clue clue, std::function<void()> 
     questions_.buttons(step, right, std::move(clue), std::move(effect));
 }
 
+void IonAtomPage::shellQuestions(int firstStep, int shells, const Clue& clue)
+{
+    ControlArray<Image>* rows[3] = {&imgElectron1, &imgElectron2, &imgElectron3};
+    for (int k = 0; k < shells; ++k) {
+        ControlArray<Image>* row = rows[k];
+        number(firstStep + k, k == 0 ? 2 : 8, clue, [row] {
+            for (Image& e : *row)
+                e.setVisible(true);
+        });
+    }
+}
+
+void IonAtomPage::countCharges(ChargeCount count)
+{
+    number(count.protonStep, count.protons, count.protonClue, [this] { startRevealProtons(); });
+    number(count.electronStep, count.electrons, count.electronClue, [this] { startRevealElectrons(); });
+    buttons(count.cancelStep, 1, count.cancelClue, [this] { startRemoval(); });
+    count_ = std::move(count);
+}
+
 void IonAtomPage::cmdSubmit_Click() { questions_.submit(*this, StepCount, txtNumberGuess, &ShapeClueBox1); }
 
 void IonAtomPage::CmdAnswer_Click(int index) { questions_.choose(*this, StepCount, index, &ShapeClueBox1); }
@@ -265,6 +284,21 @@ void IonAtomPage::setSentence(const QStringList& captions)
 {
     for (int i = 0; i < 7; ++i)
         Label3[i].setCaption(captions.value(i));
+}
+
+void IonAtomPage::setNeutralSentence(const QString& atom, int particles)
+{
+    setSentence({QStringLiteral("A "), QStringLiteral("neutral "), atom + QStringLiteral(" atom has"),
+                 QStringLiteral("%1 protons ").arg(particles), QStringLiteral("and "),
+                 QStringLiteral("%1 electrons").arg(particles), QStringLiteral(".")});
+}
+
+void IonAtomPage::showNeutralAtom(const QString& atom, int particles, int lastPart, bool threeLines)
+{
+    setNeutralSentence(atom, particles);
+    joinSentence(threeLines);
+    showSentence(true, 0, lastPart);
+    imgNucleus.setVisible(true);
 }
 
 void IonAtomPage::joinSentence(bool threeLines)
@@ -282,6 +316,99 @@ void IonAtomPage::showSentence(bool visible, int from, int to)
 {
     for (int i = from; i <= to; ++i)
         Label3[i].setVisible(visible);
+}
+
+void IonAtomPage::askShell(int shell)
+{
+    Image* pictures[4] = {&imgShell1, &imgShell2, &imgShell3[0], &imgShell4};
+    static const char* const names[4] = {"1st", "2nd", "3rd", "4th"};
+    if (shell > 1)
+        pictures[shell - 2]->setVisible(false);
+    pictures[shell - 1]->setVisible(true);
+    Label4.setCaption(QStringLiteral("How many electrons will be in the %1 shell?").arg(QLatin1String(names[shell - 1])));
+    Label4.setVisible(true);
+    AskNextNumber(*this);
+}
+
+void IonAtomPage::showTenUsedUp(const QString& atom)
+{
+    showSentence(false);
+    Label4.setVisible(false);
+    HideNumberAnswer(*this);
+    Label1.setCaption(QStringLiteral("We have now used up"));
+    Label2[0].setCaption(QStringLiteral("10 "));
+    Label2[1].setCaption(QStringLiteral("of %1's electrons.").arg(atom));
+    JoinLabels2(*this, Label2[0], Label2[1], 2);
+    Label2[1].setVisible(true);
+    imgShell2.setVisible(false);
+    imgShell3[0].setVisible(true);
+}
+
+void IonAtomPage::colourQuestion(int k)
+{
+    if (count_.questionColours)
+        Label1.setForeColor((*count_.questionColours)[k]);
+}
+
+void IonAtomPage::offerChoice(const QString& question)
+{
+    Label1.setCaption(question);
+    Label1.setVisible(true);
+    dressTextChoice();
+    OfferAnswerButtons(*this);
+}
+
+void IonAtomPage::askProtons()
+{
+    HideAnswerButtons(*this);
+    colourQuestion(0);
+    Label1.setCaption(count_.protonQuestion);
+    if (count_.questionColours) {
+        AskNextNumber(*this);
+    } else {
+        moveAnswerToMarkers();
+        AskNumber(*this);
+    }
+}
+
+void IonAtomPage::askElectrons()
+{
+    colourQuestion(1);
+    Label1.setCaption(count_.electronQuestion);
+    AskNumber(*this);
+}
+
+void IonAtomPage::askCancel()
+{
+    colourQuestion(2);
+    Label1.setCaption(count_.cancelQuestion);
+    HideNumberAnswer(*this);
+    if (prototypes_)
+        dressYesNo();
+    OfferAnswerButtons(*this);
+}
+
+void IonAtomPage::showOverall(const QString& caption)
+{
+    HideAnswerButtons(*this);
+    if (count_.questionColours)
+        Label1.setForeColor(palette::Cyan);
+    Label1.setCaption(caption);
+}
+
+void IonAtomPage::showIonSymbol(const QString& caption, bool keepLeftOver)
+{
+    finishRows();
+    if (count_.questionColours)
+        Label4.setForeColor(palette::Cyan);
+    Label4.setCaption(caption);
+    showSymbol();
+    if (keepLeftOver)
+        return;
+    for (int i = counts_.pairs; i < counts_.protons; ++i)
+        imgRowProton[i].setVisible(false);
+    for (int i = counts_.pairs; i < counts_.electrons; ++i)
+        imgRowElectron[i].setVisible(false);
 }
 
 void IonAtomPage::dressYesNo()

@@ -10,15 +10,25 @@
 // the rings, all centred on one point.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <optional>
 
+#include "shell/model/colours.h"
 #include "shell/stepped_page.h"
-#include "tutorials/ions/model/ion_atom_logic.h"
 #include "tutorials/ions/ion_questions.h"
+#include "tutorials/ions/model/ion_atom_logic.h"
 
 namespace makeions {
+
+// The colours of this tutorial's questions: the light green most of them
+// take, and the orange, blue and violet of the pages that colour each
+// question of the count.
+inline constexpr forms::Colour kQuestionGreen = palette::LightGreen;
+inline constexpr forms::Colour kQuestionOrange = palette::Tangerine;
+inline constexpr forms::Colour kQuestionBlue = palette::Periwinkle;
+inline constexpr forms::Colour kQuestionViolet = palette::Violet;
 
 // Rings are this far apart, in twips at design; a shell picture of shell n
 // is 2 n times as wide.
@@ -58,6 +68,20 @@ struct Outline {
     // shows.
     forms::Image* hide = nullptr;
     forms::Image* show = nullptr;
+};
+
+// The count every atom page ends with, in the page's own words and
+// numbers: how many protons the nucleus has, how many electrons the ion
+// has now, and whether the charges cancel out.
+struct ChargeCount {
+    int protonStep = 0, electronStep = 0, cancelStep = 0;
+    QString protonQuestion, electronQuestion, cancelQuestion;
+    long long protons = 0, electrons = 0;
+    Clue protonClue, electronClue, cancelClue;
+    // Pages that colour each question (proton, electron, cancel) stand the
+    // number box beside the question from the start; the others move it
+    // onto its markers when the protons are asked.
+    std::optional<std::array<forms::Colour, 3>> questionColours;
 };
 
 class IonAtomPage : public SteppedPage {
@@ -168,11 +192,21 @@ protected:
     // ---- Questions ----
     void number(int step, long long answer, Clue clue, std::function<void()> effect = {});
     void buttons(int step, int right, Clue clue, std::function<void()> effect = {});
+    // How many electrons each shell holds, asked from `firstStep` on for
+    // shells 1 to `shells`: a right answer shows that shell's electrons.
+    void shellQuestions(int firstStep, int shells, const Clue& clue);
+    // The three counting questions: a right count of protons or electrons
+    // reveals its row, a right "no" removes the pairs that cancel.
+    void countCharges(ChargeCount count);
 
     // ---- Steps ----
     // Sentence lines: parts 0 to 2 joined, then 3 to 6 (or 3, 4 and 5, 6
     // on three lines).
     void setSentence(const QStringList& captions);
+    // "A neutral sodium atom has 11 protons and 11 electrons."
+    void setNeutralSentence(const QString& atom, int particles);
+    // That sentence shown up to part `lastPart`, with the nucleus.
+    void showNeutralAtom(const QString& atom, int particles, int lastPart = 6, bool threeLines = false);
     void joinSentence(bool threeLines = false);
     void showSentence(bool visible, int from = 0, int to = 6);
     void dressYesNo();
@@ -186,6 +220,25 @@ protected:
     // The arriving picture starts just beyond the right edge and slides back
     // to where it stood.
     void slideInFromRight(forms::Image& picture, int steps);
+    // Shell n's picture replaces the one before it and the question asks
+    // how many electrons it holds.
+    void askShell(int shell);
+    // Once shells 1 and 2 are full: "We have now used up 10 of sodium's
+    // electrons." and the 3rd shell in place of the 2nd.
+    void showTenUsedUp(const QString& atom);
+    // The question what the atom will do, answered by the two text choices.
+    void offerChoice(const QString& question);
+    // The steps of the count, in that order: what else the page changes at
+    // the proton step it does before askProtons, which clears the answer
+    // buttons of the question before.
+    void askProtons();
+    void askElectrons();
+    void askCancel();
+    // What is left over once the pairs are gone.
+    void showOverall(const QString& caption);
+    // The ion's symbol after the sentence that introduces it; the pictures
+    // no pair took are hidden unless the page keeps them in view.
+    void showIonSymbol(const QString& caption, bool keepLeftOver = false);
     void startRevealProtons() { tmrProton.setEnabled(true); }
     void startRevealElectrons() { tmrElectron.setEnabled(true); }
     // Removal starts once both rows stand in full, so no removed picture
@@ -204,7 +257,12 @@ private:
     void revealNext(forms::ControlArray<forms::Image>& row, RowTicker& ticker, forms::Timer& timer);
     void removeNext();
 
+    // The question's colour at step k of the count (0 protons, 1 electrons,
+    // 2 cancel), on pages that colour them.
+    void colourQuestion(int k);
+
     PageQuestions questions_;
+    ChargeCount count_;
     RowCounts counts_;
     RowTicker protons_, electrons_, pairs_;
     bool pinkAtSlideEnd_ = false;

@@ -23,6 +23,27 @@ Clue magicNumbersClue(int overSize)
                 overSize);
 }
 
+Clue protonsClue(const std::string& atom, int protons, const std::string& close, int overSize)
+{
+    const std::string n = std::to_string(protons);
+    return {{"ALL " + atom + " atoms", "have " + n + " protons", "in the nucleus.", "", "(otherwise they",
+             "wouldn't be", atom + " atoms" + close, ""},
+            overSize};
+}
+
+Clue electronsClue(const std::string& atom, int had, const std::string& change, int overSize)
+{
+    return {{"", "The " + atom + " atom", "HAD " + std::to_string(had) + " electrons", "but has now", change, "", "", ""},
+            overSize};
+}
+
+Clue chargesClue(const std::string& atom, int protons, const std::string& electrons, int overSize)
+{
+    return {{"", "The " + atom + " atom", "has " + std::to_string(protons) + " positive", "charges", "", electrons,
+             "negative charges.", ""},
+            overSize};
+}
+
 void showClue(const Clue& clue, const Shape* marker)
 {
     const auto& l = clue.lines;

@@ -21,6 +21,15 @@ void showClue(const Clue& clue, const forms::Shape* marker);
 Clue clue(const std::array<const char*, 8>& lines, int overSize = 0);
 // Remember the magic electron numbers: 2, 8, 8.
 Clue magicNumbersClue(int overSize = 0);
+// The clues of the count every atom page ends with, in one atom's words:
+// "ALL sodium atoms / have 11 protons / in the nucleus. / (otherwise they /
+// wouldn't be / sodium atoms)", the last line ending in `close`;
+Clue protonsClue(const std::string& atom, int protons, const std::string& close = ")", int overSize = 0);
+// "The chlorine atom / HAD 17 electrons / but has now / gained an extra one.";
+Clue electronsClue(const std::string& atom, int had, const std::string& change, int overSize = 0);
+// "The sodium atom / has 11 positive / charges / but only 10 / negative
+// charges.", `electrons` being the line before the last.
+Clue chargesClue(const std::string& atom, int protons, const std::string& electrons, int overSize = 0);
 
 class PageQuestions {
 public:

@@ -4,15 +4,16 @@
 
 #include "chemtext/periodic_table.h"
 #include "shell/page_design.h"
-#include "tutorials/ions/model/ion_table_logic.h"
+#include "shell/palette.h"
 #include "tutorials/ions/makeion_chain.h"
+#include "tutorials/ions/model/ion_table_logic.h"
 
 using namespace forms;
 
 namespace makeions {
 
 namespace {
-constexpr Colour kClueFill = 0xFFC0C0;
+constexpr Colour kClueFill = palette::PaleBlue;
 constexpr double kCluePoints = 24;
 // The gap over groups 3 to 12 in periods 1 to 3.
 constexpr double kGapLeft = 2620, kGapTop = 1560, kGapWidth = 7140;

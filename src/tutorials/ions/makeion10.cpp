@@ -29,14 +29,7 @@ frmMakeIon10::frmMakeIon10()
                    QStringLiteral("Chlorine atoms form chloride ions Cl-")},
                   {0, 1});
 
-    number(2, 2, magicNumbersClue(), [this] {
-        for (Image& e : imgElectron1)
-            e.setVisible(true);
-    });
-    number(3, 8, magicNumbersClue(), [this] {
-        for (Image& e : imgElectron2)
-            e.setVisible(true);
-    });
+    shellQuestions(2, 2, magicNumbersClue());
     buttons(kFullStep, 1,
             clue({"", "The 3rd shell", "can hold 8 electrons.", "", "This chlorine atom has", "only 7 electrons.",
                   "", ""}));
@@ -46,16 +39,12 @@ frmMakeIon10::frmMakeIon10()
             clue({"", "", "It would be very", "difficult for", "chlorine to give", "away as many as", "7 electrons.",
                   ""}),
             [this] { slideInFromRight(imgElectron3[1], 40); });
-    number(kProtonStep, 17,
-           clue({"ALL chlorine atoms", "have 17 protons", "in the nucleus.", "", "(otherwise they", "wouldn't be",
-                 "chlorine atoms)", ""}),
-           [this] { startRevealProtons(); });
-    number(kElectronStep, 18,
-           clue({"", "The chlorine atom", "HAD 17 electrons", "but has now", "gained an extra one.", "", "", ""}),
-           [this] { startRevealElectrons(); });
-    buttons(kCancelStep, 1,
-            clue({"", "The chlorine atom", "has 17 positive", "charges", "", "and 18", "negative charges.", ""}),
-            [this] { startRemoval(); });
+    countCharges({kProtonStep, kElectronStep, kCancelStep,
+                  QStringLiteral("How many protons are in the chlorine nucleus?"),
+                  QStringLiteral("How many electrons does the chlorine atom have now?"),
+                  QStringLiteral("Do the positive protons cancel out all the negative electrons now?"), 17, 18,
+                  protonsClue("chlorine", 17), electronsClue("chlorine", 17, "gained an extra one."),
+                  chargesClue("chlorine", 17, "and 18"), {}});
     finishDesign();
 }
 
@@ -69,36 +58,16 @@ void frmMakeIon10::ShowStep()
         Label2[0].setVisible(true);
         break;
     case 1:
-        setSentence({QStringLiteral("A "), QStringLiteral("neutral "), QStringLiteral("chlorine atom has"),
-                     QStringLiteral("17 protons "), QStringLiteral("and "), QStringLiteral("17 electrons"),
-                     QStringLiteral(".")});
-        joinSentence();
-        showSentence(true);
-        imgNucleus.setVisible(true);
+        showNeutralAtom(QStringLiteral("chlorine"), 17);
         break;
     case 2:
-        imgShell1.setVisible(true);
-        Label4.setCaption(QStringLiteral("How many electrons will be in the 1st shell?"));
-        Label4.setVisible(true);
-        AskNextNumber(*this);
+        askShell(1);
         break;
     case 3:
-        imgShell1.setVisible(false);
-        imgShell2.setVisible(true);
-        Label4.setCaption(QStringLiteral("How many electrons will be in the 2nd shell?"));
-        AskNextNumber(*this);
+        askShell(2);
         break;
     case 4:
-        showSentence(false);
-        Label4.setVisible(false);
-        HideNumberAnswer(*this);
-        Label1.setCaption(QStringLiteral("We have now used up"));
-        Label2[0].setCaption(QStringLiteral("10 "));
-        Label2[1].setCaption(QStringLiteral("of chlorine's electrons."));
-        JoinLabels2(*this, Label2[0], Label2[1], 2);
-        Label2[1].setVisible(true);
-        imgShell2.setVisible(false);
-        imgShell3[0].setVisible(true);
+        showTenUsedUp(QStringLiteral("chlorine"));
         imgShell3[1].setVisible(true);
         break;
     case 5:
@@ -121,9 +90,7 @@ void frmMakeIon10::ShowStep()
         OfferAnswerButtons(*this);
         break;
     case kDoStep:
-        Label1.setCaption(QStringLiteral("What will the chlorine atom do to be like a Noble Gas?"));
-        dressTextChoice();
-        OfferAnswerButtons(*this);
+        offerChoice(QStringLiteral("What will the chlorine atom do to be like a Noble Gas?"));
         break;
     case kPassStep:
         dressYesNo();
@@ -132,22 +99,16 @@ void frmMakeIon10::ShowStep()
         cmdContinue_Click();
         return;
     case kProtonStep:
-        Label1.setCaption(QStringLiteral("How many protons are in the chlorine nucleus?"));
-        moveAnswerToMarkers();
-        AskNumber(*this);
+        askProtons();
         break;
     case kElectronStep:
-        Label1.setCaption(QStringLiteral("How many electrons does the chlorine atom have now?"));
-        AskNumber(*this);
+        askElectrons();
         break;
     case kCancelStep:
-        HideNumberAnswer(*this);
-        Label1.setCaption(QStringLiteral("Do the positive protons cancel out all the negative electrons now?"));
-        OfferAnswerButtons(*this);
+        askCancel();
         break;
     case 13:
-        HideAnswerButtons(*this);
-        Label1.setCaption(QStringLiteral("Overall, there is one more negative\ncharge than positive charge."));
+        showOverall(QStringLiteral("Overall, there is one more negative\ncharge than positive charge."));
         break;
     case 14: {
         setSentence({QStringLiteral("We have made a "), QStringLiteral("chloride ion"), QStringLiteral(".")});
@@ -159,10 +120,7 @@ void frmMakeIon10::ShowStep()
         break;
     }
     case 15:
-        finishRows();
-        Label4.setCaption(QStringLiteral("\nThe symbol for the chloride ion is"));
-        showSymbol();
-        imgRowElectron[17].setVisible(false);
+        showIonSymbol(QStringLiteral("\nThe symbol for the chloride ion is"));
         break;
     case 16:
         ShapeClue[0].setVisible(true);

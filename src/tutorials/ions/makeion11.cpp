@@ -36,34 +36,19 @@ frmMakeIon11::frmMakeIon11()
     Line3.ZOrder(0);
     designMarkers();
 
-    auto shell = [this](int step, long long n, ControlArray<Image>* row) {
-        number(step, n, magicNumbersClue(), [this, row] {
-            if (row)
-                for (Image& e : *row)
-                    e.setVisible(true);
-            else
-                imgElectron4.setVisible(true);
-        });
-    };
-    shell(2, 2, &imgElectron1);
-    shell(3, 8, &imgElectron2);
-    shell(4, 8, &imgElectron3);
+    shellQuestions(2, 3, magicNumbersClue());
     number(5, 2, clue({"", "We have used up", "18 of calcium's", "20 electrons.", "", "How many are left?", "", ""}),
            [this] { imgElectron4.setVisible(true); });
     buttons(kDoStep, 1,
             clue({"", "If calcium gave", "one electron away", "it would still have", "one by itself in",
                   "the 4th shell.", "", ""}),
             [this] { slide(imgElectron4, ScaleWidth(), 0, 40, true); });
-    number(kProtonStep, 20,
-           clue({"ALL calcium atoms", "have 20 protons", "in the nucleus.", "", "(otherwise they", "wouldn't be",
-                 "calcium atoms)", ""}),
-           [this] { startRevealProtons(); });
-    number(kElectronStep, 18,
-           clue({"", "The calcium atom", "HAD 20 electrons", "but has now", "lost 2.", "", "", ""}),
-           [this] { startRevealElectrons(); });
-    buttons(kCancelStep, 1,
-            clue({"", "The calcium atom", "has 20 positive", "charges", "", "and only 18", "negative charges.", ""}),
-            [this] { startRemoval(); });
+    countCharges({kProtonStep, kElectronStep, kCancelStep,
+                  QStringLiteral("How many protons are in the calcium nucleus?"),
+                  QStringLiteral("How many electrons does the calcium atom have now?"),
+                  QStringLiteral("Do the positive protons cancel out all the negative electrons now?"), 20, 18,
+                  protonsClue("calcium", 20), electronsClue("calcium", 20, "lost 2."),
+                  chargesClue("calcium", 20, "and only 18"), {}});
     finishDesign();
 }
 
@@ -75,73 +60,36 @@ void frmMakeIon11::ShowStep()
         Label1.setVisible(true);
         break;
     case 1:
-        setSentence({QStringLiteral("A "), QStringLiteral("neutral "), QStringLiteral("calcium atom has"),
-                     QStringLiteral("20 protons "), QStringLiteral("and "), QStringLiteral("20 electrons"),
-                     QStringLiteral(".")});
-        joinSentence(true);
-        showSentence(true);
-        imgNucleus.setVisible(true);
+        showNeutralAtom(QStringLiteral("calcium"), 20, 6, true);
         break;
     case 2:
-        imgShell1.setVisible(true);
-        Label4.setCaption(QStringLiteral("How many electrons will be in the 1st shell?"));
-        Label4.setVisible(true);
-        AskNextNumber(*this);
-        break;
     case 3:
-        imgShell1.setVisible(false);
-        imgShell2.setVisible(true);
-        Label4.setCaption(QStringLiteral("How many electrons will be in the 2nd shell?"));
-        AskNextNumber(*this);
-        break;
     case 4:
-        imgShell2.setVisible(false);
-        imgShell3[0].setVisible(true);
-        Label4.setCaption(QStringLiteral("How many electrons will be in the 3rd shell?"));
-        AskNextNumber(*this);
-        break;
     case 5:
-        imgShell3[0].setVisible(false);
-        imgShell4.setVisible(true);
-        Label4.setCaption(QStringLiteral("How many electrons will be in the 4th shell?"));
-        AskNextNumber(*this);
+        askShell(StepCount - 1);
         break;
     case kDoStep:
         Label4.setVisible(false);
         HideNumberAnswer(*this);
-        Label1.setCaption(QStringLiteral("What should the calcium atom do to be like a Noble Gas?"));
         showSentence(false);
         drawOutline();
-        dressTextChoice();
-        OfferAnswerButtons(*this);
+        offerChoice(QStringLiteral("What should the calcium atom do to be like a Noble Gas?"));
         break;
     case kProtonStep:
-        HideAnswerButtons(*this);
         showPink();
-        Label1.setCaption(QStringLiteral("How many protons are in the calcium nucleus?"));
-        moveAnswerToMarkers();
-        AskNumber(*this);
+        askProtons();
         break;
     case kElectronStep:
-        Label1.setCaption(QStringLiteral("How many electrons does the calcium atom have now?"));
-        AskNumber(*this);
+        askElectrons();
         break;
     case kCancelStep:
-        HideNumberAnswer(*this);
-        Label1.setCaption(QStringLiteral("Do the positive protons cancel out all the negative electrons now?"));
-        dressYesNo();
-        OfferAnswerButtons(*this);
+        askCancel();
         break;
     case 10:
-        HideAnswerButtons(*this);
-        Label1.setCaption(QStringLiteral("Overall, there are two more positive\ncharges than negative charges."));
+        showOverall(QStringLiteral("Overall, there are two more positive\ncharges than negative charges."));
         break;
     case 11:
-        finishRows();
-        Label4.setCaption(QStringLiteral("The symbol for the calcium ion is"));
-        showSymbol();
-        imgRowProton[18].setVisible(false);
-        imgRowProton[19].setVisible(false);
+        showIonSymbol(QStringLiteral("The symbol for the calcium ion is"));
         break;
     case 12:
         cmdGoFast_Click();

@@ -3,6 +3,7 @@
 #include "forms/pages.h"
 #include "shell/answer_boxes.h"
 #include "shell/page_design.h"
+#include "shell/palette.h"
 
 using namespace forms;
 using namespace makeions;
@@ -11,16 +12,13 @@ REGISTER_PAGE(frmMakeIon12);
 
 namespace {
 constexpr Place kCentre{3900, 6000};
-constexpr Colour kQuestionOrange = 0x0088FF;
-constexpr Colour kQuestionBlue = 0xFFCC99;
-constexpr Colour kQuestionViolet = 0xFF66CC;
 } // namespace
 
 frmMakeIon12::frmMakeIon12()
     : IonAtomPage("frmMakeIon12", true)
 {
     designTexts(975, false);
-    Label1.setForeColor(0x80FF80);
+    Label1.setForeColor(kQuestionGreen);
     Label3[1].setForeColor(palette::Yellow);
     // Electrons 2 and 3 of the 2nd shell stand in its lower right quarter,
     // where the two arriving electrons will go.
@@ -59,16 +57,13 @@ frmMakeIon12::frmMakeIon12()
             clue({"", "It would be very", "difficult for", "oxygen to give", "away as many as", "6 electrons.", "",
                   ""}),
             [this] { slideInFromRight(Image1, 40); });
-    number(kProtonStep, 8,
-           clue({"ALL oxygen atoms", "have 8 protons", "in the nucleus.", "", "(otherwise they", "wouldn't be",
-                 "oxygen atoms!!)", ""}),
-           [this] { startRevealProtons(); });
-    number(kElectronStep, 10,
-           clue({"", "The oxygen atom", "HAD 8 electrons", "but has now", "gained 2.", "", "", ""}),
-           [this] { startRevealElectrons(); });
-    buttons(kCancelStep, 1,
-            clue({"", "The oxygen atom", "has 8 positive", "charges", "", "and 10", "negative charges.", ""}),
-            [this] { startRemoval(); });
+    countCharges({kProtonStep, kElectronStep, kCancelStep,
+                  QStringLiteral("How many protons are in the oxygen nucleus?    "),
+                  QStringLiteral("How many electrons does the oxygen atom have now?"),
+                  QStringLiteral("Do the positive protons cancel out all the negative electrons now?"), 8, 10,
+                  protonsClue("oxygen", 8, "!!)"), electronsClue("oxygen", 8, "gained 2."),
+                  chargesClue("oxygen", 8, "and 10"),
+                  std::array{kQuestionOrange, kQuestionBlue, kQuestionViolet}});
     finishDesign();
 }
 
@@ -76,12 +71,7 @@ void frmMakeIon12::ShowStep()
 {
     switch (StepCount) {
     case 0:
-        setSentence({QStringLiteral("A "), QStringLiteral("neutral "), QStringLiteral("oxygen atom has"),
-                     QStringLiteral("8 protons "), QStringLiteral("and "), QStringLiteral("8 electrons"),
-                     QStringLiteral(".")});
-        joinSentence();
-        showSentence(true, 0, 3);
-        imgNucleus.setVisible(true);
+        showNeutralAtom(QStringLiteral("oxygen"), 8, 3);
         break;
     case 1:
         showSentence(true, 4, 6);
@@ -94,41 +84,22 @@ void frmMakeIon12::ShowStep()
         break;
     case kDoStep:
         showSentence(false);
-        Label1.setCaption(QStringLiteral("What should the oxygen atom do to be like a Noble gas?"));
-        Label1.setVisible(true);
-        dressTextChoice();
-        OfferAnswerButtons(*this);
+        offerChoice(QStringLiteral("What should the oxygen atom do to be like a Noble gas?"));
         break;
     case kProtonStep:
-        HideAnswerButtons(*this);
-        Label1.setForeColor(kQuestionOrange);
-        Label1.setCaption(QStringLiteral("How many protons are in the oxygen nucleus?    "));
-        AskNextNumber(*this);
+        askProtons();
         break;
     case kElectronStep:
-        Label1.setForeColor(kQuestionBlue);
-        Label1.setCaption(QStringLiteral("How many electrons does the oxygen atom have now?"));
-        AskNumber(*this);
+        askElectrons();
         break;
     case kCancelStep:
-        Label1.setForeColor(kQuestionViolet);
-        Label1.setCaption(QStringLiteral("Do the positive protons cancel out all the negative electrons now?"));
-        HideNumberAnswer(*this);
-        dressYesNo();
-        OfferAnswerButtons(*this);
+        askCancel();
         break;
     case 6:
-        HideAnswerButtons(*this);
-        Label1.setForeColor(palette::Cyan);
-        Label1.setCaption(QStringLiteral("Overall, there are two more negative\ncharges than positive charges."));
+        showOverall(QStringLiteral("Overall, there are two more negative\ncharges than positive charges."));
         break;
     case 7:
-        finishRows();
-        Label4.setForeColor(palette::Cyan);
-        Label4.setCaption(QStringLiteral("\nThe symbol for the oxide ion is"));
-        showSymbol();
-        imgRowElectron[8].setVisible(false);
-        imgRowElectron[9].setVisible(false);
+        showIonSymbol(QStringLiteral("\nThe symbol for the oxide ion is"));
         break;
     case 8:
         ShapeClue[0].setVisible(true);

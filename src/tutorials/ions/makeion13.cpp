@@ -3,6 +3,7 @@
 #include "forms/pages.h"
 #include "shell/answer_boxes.h"
 #include "shell/page_design.h"
+#include "shell/palette.h"
 
 using namespace forms;
 using namespace makeions;
@@ -11,16 +12,13 @@ REGISTER_PAGE(frmMakeIon13);
 
 namespace {
 constexpr Place kCentre{3900, 6000};
-constexpr Colour kQuestionOrange = 0x0088FF;
-constexpr Colour kQuestionBlue = 0xFFCC99;
-constexpr Colour kQuestionViolet = 0xFF66CC;
 } // namespace
 
 frmMakeIon13::frmMakeIon13()
     : IonAtomPage("frmMakeIon13", true)
 {
     designTexts(975, false);
-    Label1.setForeColor(0x80FF80);
+    Label1.setForeColor(kQuestionGreen);
     Label3[1].setForeColor(palette::Yellow);
     designAtom(kCentre, 3, "13p14n.svg");
     // The three outer electrons, one picture across the top of the atom.
@@ -50,16 +48,13 @@ frmMakeIon13::frmMakeIon13()
             clue({"", "It would be very", "difficult for", "aluminium to", "receive as many", "as 5 electrons.", "",
                   ""}),
             [this] { slide(Image1, 0, -Image1.Height(), 40, true); });
-    number(kProtonStep, 13,
-           clue({"ALL aluminium atoms", "have 13 protons", "in the nucleus.", "", "(otherwise they", "wouldn't be",
-                 "aluminium atoms!!)", ""}),
-           [this] { startRevealProtons(); });
-    number(kElectronStep, 10,
-           clue({"", "The aluminium atom", "HAD 13 electrons", "but has now", "lost 3.", "", "", ""}),
-           [this] { startRevealElectrons(); });
-    buttons(kCancelStep, 1,
-            clue({"", "The aluminium atom", "has 13 positive", "charges", "", "and 10", "negative charges.", ""}),
-            [this] { startRemoval(); });
+    countCharges({kProtonStep, kElectronStep, kCancelStep,
+                  QStringLiteral("How many protons are in the aluminium nucleus?    "),
+                  QStringLiteral("How many electrons does the aluminium atom have now?"),
+                  QStringLiteral("Do the positive protons cancel out all the negative electrons now?"), 13, 10,
+                  protonsClue("aluminium", 13, "!!)"), electronsClue("aluminium", 13, "lost 3."),
+                  chargesClue("aluminium", 13, "and 10"),
+                  std::array{kQuestionOrange, kQuestionBlue, kQuestionViolet}});
     finishDesign();
 }
 
@@ -67,12 +62,7 @@ void frmMakeIon13::ShowStep()
 {
     switch (StepCount) {
     case 0:
-        setSentence({QStringLiteral("A "), QStringLiteral("neutral "), QStringLiteral("aluminium atom has"),
-                     QStringLiteral("13 protons "), QStringLiteral("and "), QStringLiteral("13 electrons"),
-                     QStringLiteral(".")});
-        joinSentence();
-        showSentence(true, 0, 3);
-        imgNucleus.setVisible(true);
+        showNeutralAtom(QStringLiteral("aluminium"), 13, 3);
         break;
     case 1:
         showSentence(true, 4, 6);
@@ -86,43 +76,24 @@ void frmMakeIon13::ShowStep()
         break;
     case kDoStep:
         showSentence(false);
-        Label1.setCaption(QStringLiteral("What should the aluminium atom do to be like a Noble gas?"));
-        Label1.setVisible(true);
-        dressTextChoice();
         CmdAnswer[0].setTabIndex(0);
         CmdAnswer[1].setTabIndex(1);
-        OfferAnswerButtons(*this);
+        offerChoice(QStringLiteral("What should the aluminium atom do to be like a Noble gas?"));
         break;
     case kProtonStep:
-        HideAnswerButtons(*this);
-        Label1.setForeColor(kQuestionOrange);
-        Label1.setCaption(QStringLiteral("How many protons are in the aluminium nucleus?    "));
-        AskNextNumber(*this);
+        askProtons();
         break;
     case kElectronStep:
-        Label1.setForeColor(kQuestionBlue);
-        Label1.setCaption(QStringLiteral("How many electrons does the aluminium atom have now?"));
-        AskNumber(*this);
+        askElectrons();
         break;
     case kCancelStep:
-        Label1.setForeColor(kQuestionViolet);
-        Label1.setCaption(QStringLiteral("Do the positive protons cancel out all the negative electrons now?"));
-        HideNumberAnswer(*this);
-        dressYesNo();
-        OfferAnswerButtons(*this);
+        askCancel();
         break;
     case 6:
-        HideAnswerButtons(*this);
-        Label1.setForeColor(palette::Cyan);
-        Label1.setCaption(QStringLiteral("Overall, there are three more positive\ncharges than negative charges."));
+        showOverall(QStringLiteral("Overall, there are three more positive\ncharges than negative charges."));
         break;
     case 7:
-        finishRows();
-        Label4.setForeColor(palette::Cyan);
-        Label4.setCaption(QStringLiteral("\nThe symbol for the aluminium ion is"));
-        showSymbol();
-        for (int i : {10, 11, 12})
-            imgRowProton[i].setVisible(false);
+        showIonSymbol(QStringLiteral("\nThe symbol for the aluminium ion is"));
         break;
     case 8:
         cmdGoFast_Click();

@@ -6,6 +6,7 @@
 #include "shell/layout.h"
 #include "shell/motion.h"
 #include "shell/page_design.h"
+#include "shell/palette.h"
 #include "tutorials/ions/ion_atom_page.h"
 #include "tutorials/ions/makeion_chain.h"
 
@@ -16,7 +17,6 @@ REGISTER_PAGE(frmMakeIon15);
 
 namespace {
 constexpr Place kCentre{3900, 6600};
-constexpr Colour kQuestionGreen = 0x80FF80;
 } // namespace
 
 frmMakeIon15::frmMakeIon15()

@@ -6,6 +6,7 @@
 #include "shell/help_box.h"
 #include "shell/layout.h"
 #include "shell/page_design.h"
+#include "shell/palette.h"
 #include "tutorials/ions/ion_atom_page.h"
 #include "tutorials/ions/makeion_chain.h"
 
@@ -37,7 +38,7 @@ frmMakeIon16::frmMakeIon16()
                                  Alignment::Center, palette::LightBlue});
     design::text(Label2.add(1), {QStringLiteral("silicon"), kSilicon.y - 2950, kSilicon.x - 1500, 3000, 735,
                                  Alignment::Center, palette::LightBlue});
-    design::text(Label4, {QStringLiteral("Will they"), 2560, 600, 5775, 735, Alignment::Left, 0x80FF80});
+    design::text(Label4, {QStringLiteral("Will they"), 2560, 600, 5775, 735, Alignment::Left, kQuestionGreen});
     design::text(Label5, {QStringLiteral("Instead, they combine with other elements by a different method called "
                                          "'COVALENT BONDING'"),
                           2560, {}, {}, 1470});

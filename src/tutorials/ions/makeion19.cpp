@@ -4,8 +4,9 @@
 #include "forms/pages.h"
 #include "shell/motion.h"
 #include "shell/page_design.h"
-#include "tutorials/ions/model/ion_atom_logic.h"
+#include "shell/palette.h"
 #include "tutorials/ions/makeion_chain.h"
+#include "tutorials/ions/model/ion_atom_logic.h"
 
 using namespace forms;
 using namespace makeions;
@@ -13,7 +14,7 @@ using namespace makeions;
 REGISTER_PAGE(frmMakeIon19);
 
 namespace {
-constexpr Colour kBoxPurple = 0x400040;
+constexpr Colour kBoxPurple = palette::Plum;
 constexpr Colour kStrikeYellow = 0x00C0C0;
 constexpr double kPoints = 21.75;
 constexpr double kParticle = 375, kPitch = 480;

@@ -4,8 +4,9 @@
 #include "forms/pages.h"
 #include "shell/answer_boxes.h"
 #include "shell/page_design.h"
-#include "tutorials/ions/makeion_chain.h"
+#include "shell/palette.h"
 #include "tutorials/common/orbit.h"
+#include "tutorials/ions/makeion_chain.h"
 
 using namespace forms;
 using namespace makeions;
@@ -127,7 +128,7 @@ void frmMakeIon2::ShowStep()
         for (Label& l : Label7)
             l.setVisible(false);
         Label8.setVisible(false);
-        Label5.setForeColor(0x0088FF);
+        Label5.setForeColor(palette::Tangerine);
         Label5.setCaption(QStringLiteral("How many electrons are needed to cancel the 2 protons in the nucleus?"));
         AskNextNumber(*this);
         break;

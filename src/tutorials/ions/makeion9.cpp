@@ -23,9 +23,7 @@ frmMakeIon9::frmMakeIon9()
 
     // Laid out at design as they will read: the two lines of the sentence
     // and of "We have made a charged atom, an ION."
-    setSentence({QStringLiteral("A "), QStringLiteral("neutral "), QStringLiteral("sodium atom has"),
-                 QStringLiteral("11 protons "), QStringLiteral("and "), QStringLiteral("11 electrons"),
-                 QStringLiteral(".")});
+    setNeutralSentence(QStringLiteral("sodium"), 11);
     joinSentence();
     design::Lines made;
     made.add(Label7, {2400, {QStringLiteral("We have made a "), QStringLiteral("charged atom,")},
@@ -48,26 +46,13 @@ frmMakeIon9::frmMakeIon9()
     LabelClue[0].setAlignment(Alignment::Left);
     LabelClue[0].Move(example.Left() + w, example.Top() - 120, 400, 500);
 
-    number(2, 2, magicNumbersClue(24), [this] {
-        for (Image& e : imgElectron1)
-            e.setVisible(true);
-    });
-    number(3, 8, magicNumbersClue(24), [this] {
-        for (Image& e : imgElectron2)
-            e.setVisible(true);
-    });
-    number(kProtonStep, 11,
-           clue({"ALL sodium atoms", "have 11 protons", "in the nucleus.", "", "(otherwise they", "wouldn't be",
-                 "sodium atoms)", ""},
-                24),
-           [this] { startRevealProtons(); });
-    number(kElectronStep, 10,
-           clue({"", "The sodium atom", "HAD eleven", "electrons but", "has now lost", "one.", "", ""}, 30),
-           [this] { startRevealElectrons(); });
-    buttons(kCancelStep, 1,
-            clue({"", "The sodium atom", "has 11 positive", "charges", "", "but only 10", "negative charges.", ""},
-                 26),
-            [this] { startRemoval(); });
+    shellQuestions(2, 2, magicNumbersClue(24));
+    countCharges({kProtonStep, kElectronStep, kCancelStep, QStringLiteral("How many protons are in the sodium nucleus?"),
+                  QStringLiteral("How many electrons does the sodium atom have now?"),
+                  QStringLiteral("Do the negative electrons cancel out all the positive protons now?"), 11, 10,
+                  protonsClue("sodium", 11, ")", 24),
+                  clue({"", "The sodium atom", "HAD eleven", "electrons but", "has now lost", "one.", "", ""}, 30),
+                  chargesClue("sodium", 11, "but only 10", 26), {}});
     CmdAnswer.KeyPress = [this](int i, int& key) { CmdAnswer_KeyPress(i, key); };
 }
 
@@ -94,28 +79,13 @@ void frmMakeIon9::ShowStep()
         imgNucleus.setVisible(true);
         break;
     case 2:
-        imgShell1.setVisible(true);
-        Label4.setCaption(QStringLiteral("How many electrons will be in the 1st shell?"));
-        Label4.setVisible(true);
-        AskNextNumber(*this);
+        askShell(1);
         break;
     case 3:
-        imgShell1.setVisible(false);
-        imgShell2.setVisible(true);
-        Label4.setCaption(QStringLiteral("How many electrons will be in the 2nd shell?"));
-        AskNextNumber(*this);
+        askShell(2);
         break;
     case 4:
-        showSentence(false);
-        Label4.setVisible(false);
-        HideNumberAnswer(*this);
-        Label1.setCaption(QStringLiteral("We have now used up"));
-        Label2[0].setCaption(QStringLiteral("10 "));
-        Label2[1].setCaption(QStringLiteral("of sodium's electrons."));
-        JoinLabels2(*this, Label2[0], Label2[1], 2);
-        Label2[1].setVisible(true);
-        imgShell2.setVisible(false);
-        imgShell3[0].setVisible(true);
+        showTenUsedUp(QStringLiteral("sodium"));
         break;
     case 5:
         setSentence({QStringLiteral("The last electron goes in"), {}, {}, {}, QStringLiteral("the 3rd shell by itself.")});
@@ -148,32 +118,25 @@ void frmMakeIon9::ShowStep()
     case kProtonStep:
         Label4.setVisible(false);
         Label5.setVisible(false);
-        Label1.setCaption(QStringLiteral("How many protons are in the sodium nucleus?"));
-        moveAnswerToMarkers();
-        AskNumber(*this);
+        askProtons();
         break;
     case kElectronStep:
-        Label1.setCaption(QStringLiteral("How many electrons does the sodium atom have now?"));
-        AskNumber(*this);
+        askElectrons();
         break;
     case kCancelStep:
-        HideNumberAnswer(*this);
-        Label1.setCaption(QStringLiteral("Do the negative electrons cancel out all the positive protons now?"));
-        OfferAnswerButtons(*this);
+        askCancel();
         break;
     case 13:
-        HideAnswerButtons(*this);
-        Label1.setCaption(QStringLiteral("Overall, there is one more positive\ncharge than negative charge, and "
-                                         "the\natom is no longer neutral."));
+        showOverall(QStringLiteral("Overall, there is one more positive\ncharge than negative charge, and the\natom "
+                                   "is no longer neutral."));
         break;
     case 14:
         for (Label& l : Label7)
             l.setVisible(true);
         break;
     case 15:
-        finishRows();
-        Label4.setCaption(QStringLiteral("\nThe symbol for the sodium ion is"));
-        showSymbol();
+        // The proton no electron pairs with stays in view beside the symbol.
+        showIonSymbol(QStringLiteral("\nThe symbol for the sodium ion is"), true);
         break;
     case 16:
         ShapeClue[0].setVisible(true);

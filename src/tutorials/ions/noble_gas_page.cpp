@@ -3,6 +3,7 @@
 #include "chemtext/lineup.h"
 #include "shell/answer_boxes.h"
 #include "shell/page_design.h"
+#include "shell/palette.h"
 #include "tutorials/ions/ion_atom_page.h"
 #include "tutorials/ions/makeion_chain.h"
 
@@ -12,9 +13,8 @@ namespace makeions {
 
 namespace {
 constexpr Place kCentre{3900, 6300};
-constexpr Colour kQuestionOrange = 0x0088FF;
 // The question's colour for each shell, the 1st to the 3rd.
-constexpr Colour kShellColours[3] = {0xFFCC99, 0xFF66CC, palette::Pink};
+constexpr Colour kShellColours[3] = {palette::Periwinkle, palette::Violet, palette::Pink};
 const char* kOrdinals[3] = {"1st", "2nd", "3rd"};
 } // namespace
 
@@ -31,7 +31,7 @@ NobleGasPage::NobleGasPage(const NobleGas& gas)
     design::text(Label4, {QStringLiteral("How many electrons are needed to cancel the positive charge in the "
                                          "nucleus?"),
                           3400, 7300, 7370, 2205, Alignment::Center, kQuestionOrange});
-    design::text(Label5, {gas.happy, 7500, 7300, 7370, 1470, Alignment::Center, 0x8080FF});
+    design::text(Label5, {gas.happy, 7500, 7300, 7370, 1470, Alignment::Center, palette::LightRed});
 
     placeNucleus(imgNucleus, kCentre, gas.nucleus);
     placeShell(imgShell1, kCentre, 1);

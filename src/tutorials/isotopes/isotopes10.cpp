@@ -5,6 +5,7 @@
 #include "shell/answer_boxes.h"
 #include "shell/help_box.h"
 #include "shell/page_design.h"
+#include "shell/palette.h"
 #include "tutorials/isotopes/isotopes_chain.h"
 
 using namespace forms;
@@ -33,7 +34,7 @@ frmIsotopes10::frmIsotopes10()
     // The two isotopes side by side, each in a blue box with its nucleus.
     design::box(ShapeClue.add(1), {1200, 3360, 6000, 4800, Blue, White});
     design::box(ShapeClue.add(2), {8070, 3360, 6000, 4800, Blue, White});
-    design::box(ShapeClue.add(0), {1800, 3360, 11670, 3600, 0xFFC0C0, DarkBlue});
+    design::box(ShapeClue.add(0), {1800, 3360, 11670, 3600, palette::PaleBlue, DarkBlue});
     const char* names[2] = {"This isotope is called \"carbon-12\"", "This isotope is called \"carbon-13\""};
     const char* nuclei[2] = {"nuclei/6p6n.svg", "nuclei/6p7n.svg"};
     for (int side = 0; side < 2; ++side) {

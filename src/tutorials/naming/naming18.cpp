@@ -4,6 +4,7 @@
 #include "forms/pages.h"
 #include "shell/answer_boxes.h"
 #include "shell/help_box.h"
+#include "shell/palette.h"
 #include "tutorials/naming/naming_chain.h"
 
 using namespace forms;
@@ -13,7 +14,7 @@ REGISTER_PAGE(frmNCTut18);
 
 namespace {
 
-constexpr Colour kNitrogen = 0x6699FF;
+constexpr Colour kNitrogen = palette::Salmon;
 
 struct Question {
     const char* opening;           // Label1(0)

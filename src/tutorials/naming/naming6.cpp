@@ -3,6 +3,7 @@
 #include "forms/pages.h"
 #include "shell/answer_boxes.h"
 #include "shell/help_box.h"
+#include "shell/palette.h"
 #include "tutorials/naming/naming_chain.h"
 
 using namespace palette;
@@ -10,7 +11,7 @@ using namespace palette;
 REGISTER_PAGE(frmNCTut6);
 
 namespace {
-constexpr forms::Colour kFluorinePink = 0xFFC0FF;
+constexpr forms::Colour kFluorinePink = palette::PaleMagenta;
 } // namespace
 
 frmNCTut6::frmNCTut6()

@@ -4,6 +4,7 @@
 #include "chemtext/nuclides.h"
 #include "forms/pages.h"
 #include "shell/page_design.h"
+#include "shell/palette.h"
 #include "tutorials/radioactivity/radio_chain.h"
 
 using namespace forms;
@@ -30,7 +31,7 @@ frmRadio4::frmRadio4()
 {
     for (int k = 0; k < 2; ++k) {
         Shape& frame = design::box(Shape1.add(k), {k == 0 ? 720.0 : 8760.0, 240, k == 0 ? 7695.0 : 6255.0, 9135,
-                                                   Black, 0x400000, ShapeKind::RoundedRectangle, true});
+                                                   Black, palette::Navy, ShapeKind::RoundedRectangle, true});
         frame.setFillStyle(1);
         frame.setBorderWidth(20);
     }

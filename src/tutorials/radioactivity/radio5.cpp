@@ -1,6 +1,7 @@
 #include "tutorials/radioactivity/radio5.h"
 
 #include "forms/pages.h"
+#include "shell/palette.h"
 #include "tutorials/radioactivity/radio_chain.h"
 #include "tutorials/radioactivity/radio_common.h"
 
@@ -16,7 +17,7 @@ frmRadio5::frmRadio5()
     const char* clues[2] = {"Some take millions of years to decay.", "Others decay in less than one second."};
     for (int k = 0; k < 2; ++k)
         radio::panel(ShapeClue, LabelClue, k,
-                     {QString::fromUtf8(clues[k]), 1200 + k * 6600.0, 2400, 6270, 1560, 0xFFC0C0, DarkBlue});
+                     {QString::fromUtf8(clues[k]), 1200 + k * 6600.0, 2400, 6270, 1560, palette::PaleBlue, DarkBlue});
     design::text(Label2, {"The rate of decay is expressed as the half-life of the isotope.", 4800, {}, {}, 1350});
     design::text(Label3, {"The half-life is the time it takes for half of the nuclei to decay.", 6600, {}, {}, 1350});
 }

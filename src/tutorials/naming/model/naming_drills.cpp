@@ -1,6 +1,7 @@
 #include "tutorials/naming/model/naming_drills.h"
 
 #include "shell/model/answer_logic.h"
+#include "shell/model/colours.h"
 
 namespace naming {
 
@@ -30,22 +31,22 @@ const std::array<DrillElement, DrillElementCount>& drillElements()
 {
     using F = FollowUp;
     static const std::array<DrillElement, DrillElementCount> table = {{
-        {"COPPER", true, 0xFF0000, "compounds/copper.svg", F::WordPosition},
-        {"ALUMINIUM", true, 0xFF9900, "compounds/aluminium.svg", F::None},
-        {"BROMINE", false, 0x0099CC, "compounds/bromine.svg", F::IdeWord},
-        {"CALCIUM", true, 0x999900, "compounds/calcium.svg", F::None},
-        {"SULFUR", false, 0x00FFFF, "compounds/sulfur.svg", F::IdeWord},
-        {"IODINE", false, 0x336699, "compounds/iodine.svg", F::IdeWord},
-        {"SODIUM", true, 0x00FFFF, "compounds/sodium.svg", F::None},
-        {"FLUORINE", false, 0xCC00CC, nullptr, F::IdeWord},
-        {"LEAD", true, 0xFF9900, "atoms/lead_sinkers.svg", F::WordPosition},
-        {"IRON", true, 0x336699, "compounds/iron.svg", F::None},
-        {"POTASSIUM", true, 0xFFCC99, nullptr, F::WordPosition},
-        {"OXYGEN", false, 0x0000FF, nullptr, F::IdeWord},
-        {"ZINC", true, 0xB2B2B2, "compounds/zinc.svg", F::None},
-        {"MAGNESIUM", true, 0xFF00FF, "compounds/magnesium.svg", F::None},
-        {"CHLORINE", false, 0x00FF00, nullptr, F::IdeWord},
-        {"SILVER", true, 0xFF66CC, "atoms/silver_ring.svg", F::WordPosition},
+        {"COPPER", true, palette::Blue, "compounds/copper.svg", F::WordPosition},
+        {"ALUMINIUM", true, palette::Azure, "compounds/aluminium.svg", F::None},
+        {"BROMINE", false, palette::Ochre, "compounds/bromine.svg", F::IdeWord},
+        {"CALCIUM", true, palette::Teal, "compounds/calcium.svg", F::None},
+        {"SULFUR", false, palette::Yellow, "compounds/sulfur.svg", F::IdeWord},
+        {"IODINE", false, palette::Bronze, "compounds/iodine.svg", F::IdeWord},
+        {"SODIUM", true, palette::Yellow, "compounds/sodium.svg", F::None},
+        {"FLUORINE", false, palette::Purple, nullptr, F::IdeWord},
+        {"LEAD", true, palette::Azure, "atoms/lead_sinkers.svg", F::WordPosition},
+        {"IRON", true, palette::Bronze, "compounds/iron.svg", F::None},
+        {"POTASSIUM", true, palette::Periwinkle, nullptr, F::WordPosition},
+        {"OXYGEN", false, palette::Red, nullptr, F::IdeWord},
+        {"ZINC", true, palette::Silver, "compounds/zinc.svg", F::None},
+        {"MAGNESIUM", true, palette::Magenta, "compounds/magnesium.svg", F::None},
+        {"CHLORINE", false, palette::Green, nullptr, F::IdeWord},
+        {"SILVER", true, palette::Violet, "atoms/silver_ring.svg", F::WordPosition},
     }};
     return table;
 }
@@ -100,10 +101,10 @@ bool typedWordIsRight(const std::string& typed, const std::string& expected)
 const std::array<AteElement, AteElementCount>& ateElements()
 {
     static const std::array<AteElement, AteElementCount> table = {{
-        {"NITROGEN", "NITRATE", 0xFF66CC},
-        {"PHOSPHORUS", "PHOSPHATE", 0x6600FF},
-        {"CARBON", "CARBONATE", 0x99FF99},
-        {"SULFUR", "SULFATE", 0x33FFCC},
+        {"NITROGEN", "NITRATE", palette::Violet},
+        {"PHOSPHORUS", "PHOSPHATE", palette::Crimson},
+        {"CARBON", "CARBONATE", palette::PaleGreen},
+        {"SULFUR", "SULFATE", palette::Lime},
     }};
     return table;
 }
