@@ -35,6 +35,9 @@ void IonTablePage::designClueBox(int box, bool wide)
     const double top = box == 0 ? kGapTop : boxBottoms_.at(0) + 150;
     design::box(ShapeClue.add(box), {kGapLeft, top, wide ? kWideGapWidth : kGapWidth, 0, kClueFill, kClueFill,
                                      ShapeKind::RoundedRectangle});
+    // A clue box and its lines stand in front of the table and of the
+    // headings a page lays over it.
+    ShapeClue[box].ZOrder(0);
     boxBottoms_.resize(std::size_t(box + 1), top + kLinePad);
     boxBottoms_[std::size_t(box)] = top + kLinePad;
 }
@@ -49,6 +52,7 @@ void IonTablePage::designClueLine(int box, int index, const QString& caption)
     const double top = boxBottoms_.at(std::size_t(box));
     design::text(LabelClue.add(index), {caption, top, kGapLeft + 120, width, lines * lineHeight, Alignment::Center,
                                         palette::DarkBlue, kCluePoints});
+    LabelClue[index].ZOrder(0);
     boxBottoms_[std::size_t(box)] = top + lines * lineHeight;
     Shape& s = ShapeClue[box];
     s.setHeight(boxBottoms_[std::size_t(box)] + kLinePad - s.Top());

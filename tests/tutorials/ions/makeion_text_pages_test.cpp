@@ -239,6 +239,8 @@ TEST_F(MakeIonText, NeonAndArgonFillTheirShellsByQuestions)
         expectLinedUp({&p.Label3[0], &p.Label3[1], &p.Label3[2]});
         EXPECT_TRUE(p.Label3[3].Visible());
         next(p); // the protons
+        // The question in the page's orange, &H0080FF.
+        EXPECT_EQ(p.Label4.ForeColor(), Colour(0x0080FF));
         // A third digit is refused.
         p.txtNumberGuess.setText(QString());
         type(p.txtNumberGuess, "100");
