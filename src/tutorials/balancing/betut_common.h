@@ -18,8 +18,9 @@ using forms::Colour;
 using forms::Label;
 using forms::Shape;
 
-// Greys of this tutorial: carbon's square and the light border of atoms.
-inline constexpr Colour CarbonGrey = palette::Grey;
+// Greys of this tutorial: carbon's square (a shade darker than the atoms
+// tutorial's grey) and the light border of atoms.
+inline constexpr Colour CarbonGrey = palette::PanelGrey;
 inline constexpr Colour AtomBorder = palette::LightGrey;
 
 // An atom: a filled square with a light grey border, hidden.
