@@ -509,12 +509,13 @@ void IonAtomPage::slide(Control& picture, double toLeft, double toTop, int steps
     StartSlide(*this, picture, toLeft, toTop, tmrMove, steps);
 }
 
-void IonAtomPage::slideInFromRight(Image& picture, int steps)
+void IonAtomPage::slideInFromRight(Image& picture, int steps, double below)
 {
     picture.setVisible(true);
     ElectronHomeLeft = picture.Left();
-    picture.setLeft(ScaleWidth());
-    slide(picture, ElectronHomeLeft, picture.Top(), steps, true);
+    const double homeTop = picture.Top();
+    picture.Move(ScaleWidth(), homeTop + below);
+    slide(picture, ElectronHomeLeft, homeTop, steps, true);
 }
 
 void IonAtomPage::tmrMove_Timer()

@@ -224,9 +224,9 @@ protected:
     // Slides a picture in `steps` ticks; when the slide ends the outline
     // gives way to the pink shell if asked.
     void slide(forms::Control& picture, double toLeft, double toTop, int steps, bool pinkAtEnd);
-    // The arriving picture starts just beyond the right edge and slides back
-    // to where it stood.
-    void slideInFromRight(forms::Image& picture, int steps);
+    // The arriving picture starts just beyond the right edge, level with
+    // where it stood or `below` lower, and slides back there.
+    void slideInFromRight(forms::Image& picture, int steps, double below = 0);
     // Shell n's picture replaces the one before it and the question asks
     // how many electrons it holds.
     void askShell(int shell);
