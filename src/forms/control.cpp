@@ -111,6 +111,8 @@ void Control::ZOrder(int position)
         form_->reorder(this, position == 0);
 }
 
+bool Control::handlesKeyPress() const { return bool(KeyPress) || (array_ && array_->KeyPress); }
+
 bool Control::hitTest(QPoint px) const { return visible_ && pixelRect().contains(px); }
 
 void Control::copyFrom(const Control& other)

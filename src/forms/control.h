@@ -147,6 +147,10 @@ public:
     // (used when a control array grows at run time).
     virtual void copyFrom(const Control& other);
 
+    // Whether the page handles typed keys on this control (its own KeyPress
+    // handler or its array's).
+    bool handlesKeyPress() const;
+
     // Event dispatch: the page's handler runs unless the page is unloaded.
     void fireClick();
     void fireDblClick();

@@ -1,6 +1,7 @@
 #include "forms/form.h"
 
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -10,6 +11,7 @@
 #include <stdexcept>
 
 #include "forms/host.h"
+#include "forms/keys.h"
 #include "forms/pages.h"
 
 namespace forms {
@@ -267,34 +269,82 @@ void Form::setDefaultButton(CommandButton* b)
         b->widget()->update();
 }
 
-bool Form::moveFocus(bool forward)
+std::vector<FocusableControl*> Form::tabOrder() const
 {
     std::vector<FocusableControl*> order;
-    for (Control* c : controls_) {
-        auto* f = dynamic_cast<FocusableControl*>(c);
-        if (f && f->TabStop() && f->canTakeFocus())
+    for (Control* c : controls_)
+        if (auto* f = dynamic_cast<FocusableControl*>(c))
             order.push_back(f);
-    }
-    if (order.empty())
-        return false;
     std::stable_sort(order.begin(), order.end(),
                      [](auto* a, auto* b) { return a->TabIndex() < b->TabIndex(); });
-    FocusableControl* cur = ActiveControl();
-    auto it = std::find(order.begin(), order.end(), cur);
-    size_t next;
-    if (it == order.end()) {
-        next = forward ? 0 : order.size() - 1;
-    } else {
-        size_t i = size_t(it - order.begin());
-        next = forward ? (i + 1) % order.size() : (i + order.size() - 1) % order.size();
-    }
-    order[next]->SetFocus();
-    return true;
+    return order;
 }
 
-bool Form::focusNextPrevChild(bool next)
+void Form::placeInTabOrder(FocusableControl* c, int i)
 {
-    moveFocus(next);
+    std::vector<FocusableControl*> order = tabOrder();
+    order.erase(std::remove(order.begin(), order.end(), c), order.end());
+    order.insert(order.begin() + std::clamp(i, 0, int(order.size())), c);
+    for (size_t k = 0; k < order.size(); ++k)
+        order[k]->takeTabPlace(int(k));
+}
+
+bool Form::moveFocus(bool forward, bool wrap)
+{
+    const std::vector<FocusableControl*> order = tabOrder();
+    const int n = int(order.size());
+    if (n == 0)
+        return false;
+    // From where the focus stands, also when its control cannot take the
+    // focus just now (a disabled Continue): the next one after it.
+    const auto it = std::find(order.begin(), order.end(), ActiveControl());
+    const int from = it == order.end() ? (forward ? -1 : n) : int(it - order.begin());
+    const int step = forward ? 1 : -1;
+    for (int k = 1; k <= n; ++k) {
+        int i = from + step * k;
+        if (i < 0 || i >= n) {
+            if (!wrap)
+                return false;
+            i = (i % n + n) % n;
+        }
+        if (order[size_t(i)]->TabStop() && order[size_t(i)]->canTakeFocus()) {
+            order[size_t(i)]->SetFocus();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Form::hasKeyboard() const
+{
+    if (unloaded_ || !shown_ || !Host::exists())
+        return false;
+    const Host& h = Host::instance();
+    return h.activePopup() ? h.activePopup() == this : h.currentPage() == this;
+}
+
+void Form::parkFocus()
+{
+    if (unloaded_ || !shown_ || isHidden() || !hasKeyboard())
+        return;
+    FocusableControl* home = keyboardHome();
+    if (home && home != ActiveControl() && home->canTakeFocus() && hasKeyboard()) {
+        home->SetFocus();
+        return;
+    }
+    setFocus(Qt::OtherFocusReason);
+}
+
+bool Form::focusNextPrevChild(bool)
+{
+    // Qt moves the focus on by itself when the control that has it is hidden
+    // or disabled. Here the control keeps the page's focus instead (no
+    // LostFocus, no GotFocus elsewhere) and gets the keyboard back when it
+    // can take it: a Continue disabled during an animation must not hand
+    // Enter to "Skip this page". Tab itself is taken before Qt sees it.
+    if (unloaded_ || !shown_ || isHidden())
+        return false;
+    parkFocus();
     return true;
 }
 
@@ -417,8 +467,28 @@ void Form::mouseDoubleClickEvent(QMouseEvent* e)
 
 void Form::mouseMoveEvent(QMouseEvent*) {}
 
+void Form::keyPressEvent(QKeyEvent* e)
+{
+    // The keyboard waits on the page: Tab and the arrows still move the focus
+    // on from the control that holds it; nothing else acts.
+    switch (e->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        moveFocus(true, false);
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        moveFocus(false, false);
+        return;
+    default:
+        QWidget::keyPressEvent(e);
+    }
+}
+
 bool Form::event(QEvent* e)
 {
+    if (takeTabKey(e, this))
+        return true;
     if (e->type() == QEvent::ToolTip) {
         auto* he = static_cast<QHelpEvent*>(e);
         for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {

@@ -101,8 +101,29 @@ public:
     void setActiveControl(FocusableControl* c) { activeControl_ = c; }
     CommandButton* defaultButton() const { return default_; }
     void setDefaultButton(CommandButton* b);
-    // Tab order: the next or previous visible, enabled tab stop.
-    bool moveFocus(bool forward);
+    // Tab order: the next or previous visible, enabled tab stop. Tab wraps
+    // round at the ends; the arrow keys stop there (wrap false), so an arrow
+    // never jumps from the first control to the last, where "Quit" stands.
+    bool moveFocus(bool forward, bool wrap = true);
+    // Every control that can hold the focus, in tab order.
+    std::vector<FocusableControl*> tabOrder() const;
+    // Moves a control to place i of the tab order and renumbers the others.
+    void placeInTabOrder(FocusableControl* c, int i);
+    // Whether the page's focused control has the keyboard now: the page is
+    // the active pop-up, or the page that is up with no pop-up active.
+    bool hasKeyboard() const;
+    // The focused control was hidden or disabled by its page: it keeps the
+    // page's focus, and the keyboard waits on the page itself (Enter and
+    // Space press nothing) until the control can take it again.
+    void parkFocus();
+    // Where the keyboard goes when the focused control is hidden or
+    // disabled while this control can take it (a tutorial page's Continue,
+    // once a cell's right digit has opened it); nullptr: it waits.
+    virtual FocusableControl* keyboardHome() const { return nullptr; }
+    // Design rows set TabIndex as numbers to sort by; once the page loads,
+    // setting one renumbers (the registry calls this before Form_Load).
+    bool isLoaded() const { return loaded_; }
+    void markLoaded() { loaded_ = true; }
 
     // Runs a handler of this page unless it is unloaded; deactivation that
     // happens inside it waits until it returns.
@@ -140,6 +161,7 @@ protected:
     void mouseMoveEvent(QMouseEvent*) override;
     bool focusNextPrevChild(bool next) override;
     bool event(QEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
 
     Colour surfaceBackColor() const override { return backColor_; }
     QSize surfaceSizePx() const override { return size() - QSize(0, titleStripPx()); }
@@ -181,6 +203,7 @@ private:
     double popLeft_ = 0, popTop_ = 0, popWidth_ = 0, popHeight_ = 0;
     bool shown_ = false;
     bool unloaded_ = false;
+    bool loaded_ = false;
     bool acted_ = false;
     int handlerDepth_ = 0;
     bool deactivatePending_ = false;

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QStyleHints>
 #include <malloc.h>
 
 #include "forms/form.h"
@@ -50,6 +51,8 @@ void Host::showPage(Form* page)
     page->setGeometry(rect());
     page->QWidget::show();
     page->raise();
+    if (current_ != page)
+        ++scene_;
     current_ = page;
     setWindowTitle(page->Caption());
     raisePopups();
@@ -71,9 +74,14 @@ void Host::showPopup(Form* popup)
     popup->setPopup(true);
     popup->QWidget::show();
     popup->raise();
-    if (activePopup_ && activePopup_ != popup)
+    ++scene_;
+    if (activePopup_ && activePopup_ != popup) {
+        ++focusMovingOn_;
         activePopup_->deactivate();
+        --focusMovingOn_;
+    }
     activePopup_ = popup;
+    refreshDefaultMark();
     popup->activated();
     // The pop-up takes the focus, as a newly shown window does.
     popup->moveFocus(true);
@@ -101,8 +109,15 @@ void Host::formGone(Form* form)
 
 void Host::popupDeactivated(Form* popup)
 {
-    if (activePopup_ == popup)
-        activePopup_ = nullptr;
+    if (activePopup_ != popup)
+        return;
+    activePopup_ = nullptr;
+    // However the pop-up lost activation (a click on the page, which still
+    // goes through, or the window losing activation), the keyboard is back
+    // with the page's focused control; a click on a control that takes the
+    // focus then moves it there.
+    if (!focusMovingOn_)
+        returnFocusToPage();
 }
 
 FocusableControl* Host::focused() const
@@ -111,13 +126,25 @@ FocusableControl* Host::focused() const
     return f && !f->isUnloaded() ? f->ActiveControl() : nullptr;
 }
 
+void Host::refreshDefaultMark()
+{
+    if (current_ && !current_->isUnloaded())
+        if (CommandButton* d = current_->defaultButton(); d && d->widget())
+            d->widget()->update();
+}
+
 void Host::returnFocusToPage()
 {
+    refreshDefaultMark();
     if (!current_ || current_->isUnloaded() || activePopup_)
         return;
     FocusableControl* c = current_->ActiveControl();
     if (c && c->canTakeFocus())
         c->widget()->setFocus(Qt::OtherFocusReason);
+    else if (c)
+        // Its control is disabled just now (Continue during an animation):
+        // the keyboard waits on the page until it is enabled again.
+        current_->parkFocus();
     else
         // Nothing on the page has the focus (it was shown while the pop-up
         // was active): its first tab stop takes it, as on a page just shown.
@@ -126,8 +153,11 @@ void Host::returnFocusToPage()
 
 void Host::activityIn(Form* form)
 {
-    if (activePopup_ && activePopup_ != form)
+    if (activePopup_ && activePopup_ != form) {
+        ++focusMovingOn_;
         activePopup_->deactivate();
+        --focusMovingOn_;
+    }
 }
 
 void Host::controlGone(Control*) {}
@@ -148,8 +178,41 @@ QPoint Host::mapScreenToHost(QPoint screenPx) const
     return mapFromGlobal(screenPx);
 }
 
+bool Host::swallowsRestOfDoubleClick(QObject* watched, QEvent* event)
+{
+    if (!watched->isWidgetType())
+        return false;
+    const QEvent::Type t = event->type();
+    if (t == QEvent::MouseButtonRelease) {
+        if (!swallowRelease_)
+            return false;
+        if (static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton)
+            swallowRelease_ = false;
+        return true;
+    }
+    if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonDblClick)
+        return false;
+    auto* me = static_cast<QMouseEvent*>(event);
+    const quint64 time = me->timestamp();
+    const QPoint at = me->globalPosition().toPoint();
+    // The same press again: passed on to a parent, or the double-click
+    // event that follows the second press.
+    if (lastPress_.valid && time == lastPress_.time && at == lastPress_.at)
+        return lastPress_.swallowed;
+    const bool rest = lastPress_.valid && lastPress_.scene != scene_ &&
+                      time >= lastPress_.time &&
+                      time - lastPress_.time <= quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval()) &&
+                      (at - lastPress_.at).manhattanLength() <= QGuiApplication::styleHints()->startDragDistance();
+    lastPress_ = {true, time, at, scene_, rest};
+    if (rest)
+        swallowRelease_ = true;
+    return rest;
+}
+
 bool Host::eventFilter(QObject* watched, QEvent* event)
 {
+    if (swallowsRestOfDoubleClick(watched, event))
+        return true;
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
         // A click anywhere but on the active pop-up takes activation from it,
         // before the click itself is delivered.

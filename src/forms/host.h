@@ -58,6 +58,28 @@ private:
     QPointer<Form> activePopup_;
     // When a pop-up goes, the keyboard returns to the page's active control.
     void returnFocusToPage();
+    // The page's Default button shows its mark only while the page has the
+    // keyboard: a pop-up coming or going repaints it.
+    void refreshDefaultMark();
+    // A pop-up loses activation because another takes it or a control
+    // takes the focus: the keyboard goes there, not back to the page.
+    int focusMovingOn_ = 0;
+
+    // The rest of a double click begun before a page or pop-up came up does
+    // not reach it: the second press lands where the first one did, on
+    // whatever the first click brought up (often a button of the next page).
+    bool swallowsRestOfDoubleClick(QObject* watched, QEvent* event);
+    struct Press {
+        bool valid = false;
+        quint64 time = 0;
+        QPoint at;
+        quint64 scene = 0;
+        bool swallowed = false;
+    };
+    Press lastPress_;
+    // Counts what came up: pages shown and pop-ups opened.
+    quint64 scene_ = 0;
+    bool swallowRelease_ = false;
 };
 
 } // namespace forms

@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+#include "forms/form.h"
+
 namespace forms {
 
 int keyCodeOf(const QKeyEvent* e)
@@ -69,6 +71,20 @@ int shiftStateOf(const QKeyEvent* e)
     if (e->modifiers() & Qt::ControlModifier) s |= 2;
     if (e->modifiers() & Qt::AltModifier) s |= 4;
     return s;
+}
+
+bool takeTabKey(QEvent* e, Form* form)
+{
+    if (e->type() != QEvent::KeyPress || !form)
+        return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    const bool back = k->key() == Qt::Key_Backtab || (k->key() == Qt::Key_Tab && (k->modifiers() & Qt::ShiftModifier));
+    if (!back && k->key() != Qt::Key_Tab)
+        return false;
+    form->moveFocus(!back);
+    return true;
 }
 
 } // namespace forms

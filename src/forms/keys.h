@@ -4,9 +4,12 @@
 // (Ctrl+V is 22), so a page can refuse a paste.
 #pragma once
 
+class QEvent;
 class QKeyEvent;
 
 namespace forms {
+
+class Form;
 
 enum KeyCodes {
     vbKeyBack = 8, vbKeyTab = 9, vbKeyReturn = 13, vbKeyShift = 16, vbKeyControl = 17, vbKeyEscape = 27,
@@ -19,5 +22,11 @@ int keyCodeOf(const QKeyEvent* e);
 int keyAsciiOf(const QKeyEvent* e);
 // 1 Shift, 2 Ctrl, 4 Alt.
 int shiftStateOf(const QKeyEvent* e);
+
+// Tab and Shift+Tab move the focus round the form's tab order, wherever the
+// key is pressed. Qt's own handling is kept out, since Qt also moves the
+// focus when a focused control is hidden or disabled, which the layer does
+// not. True when the event was Tab and is done with.
+bool takeTabKey(QEvent* e, Form* form);
 
 } // namespace forms

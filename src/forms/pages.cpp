@@ -62,6 +62,7 @@ Form* load(const QString& name)
     if (it == factories().end())
         return nullptr;
     Form* f = (*it)();
+    f->markLoaded();
     live().insert(name, f);
     Form* outer = loadingNow;
     loadingNow = f;

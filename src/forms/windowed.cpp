@@ -32,6 +32,9 @@ void FocusableControl::SetFocus()
     Host::instance().activityIn(form_);
     FocusableControl* old = form_->ActiveControl();
     widget()->setFocus(Qt::OtherFocusReason);
+    // The Default button shows its mark only while Enter would press it.
+    if (CommandButton* d = form_->defaultButton(); d && d->widget())
+        d->widget()->update();
     if (old == this)
         return;
     form_->setActiveControl(this);
@@ -40,6 +43,26 @@ void FocusableControl::SetFocus()
     // A LostFocus handler may have moved the focus on again.
     if (form_->ActiveControl() == this)
         fireGotFocus();
+}
+
+void FocusableControl::setTabIndex(int i)
+{
+    if (form_ && form_->isLoaded())
+        form_->placeInTabOrder(this, i);
+    else
+        tabIndex_ = i;
+}
+
+void FocusableControl::regainFocus()
+{
+    if (!form_ || !canTakeFocus() || !form_->hasKeyboard())
+        return;
+    FocusableControl* active = form_->ActiveControl();
+    if (active == this)
+        widget()->setFocus(Qt::OtherFocusReason);
+    else if (form_->keyboardHome() == this && active && !active->canTakeFocus())
+        // The keyboard was waiting for a control that is still away.
+        SetFocus();
 }
 
 void FocusableControl::copyFrom(const Control& other)
@@ -76,6 +99,20 @@ public:
     }
 
 protected:
+    // Whether Enter presses this button now: it has the focus, or it is the
+    // page's Default button and the focus is not on another button.
+    bool enterPressesIt() const
+    {
+        if (!owner_->Visible() || !owner_->Enabled())
+            return false;
+        if (owner_->hasFocus())
+            return true;
+        if (!owner_->Default() || !owner_->form()->hasKeyboard())
+            return false;
+        FocusableControl* f = Host::exists() ? Host::instance().focused() : nullptr;
+        return !(f && f->form() == owner_->form() && f->kind() == ControlKind::CommandButton && f->canTakeFocus());
+    }
+
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
@@ -83,11 +120,25 @@ protected:
         const bool down = isDown();
         QColor face = toQColor(owner_->graphical() ? owner_->BackColor() : kButtonFace);
         p.fillRect(r, face);
-        // Raised edge: light top and left, dark bottom and right; sunken
-        // while pressed. The Default button and the focused one get a black
-        // frame round it.
-        const bool framed = owner_->Default() || owner_->hasFocus();
-        QRect e = framed ? r.adjusted(1, 1, -1, -1) : r;
+        // The button Enter presses has a frame that shows on a projector
+        // against the black page, a light pop-up and its own face alike: a
+        // white band of two pixels between thin black lines. Inside it the
+        // raised edge: light top and left, dark bottom and right; sunken while
+        // pressed.
+        const bool framed = enterPressesIt();
+        if (framed) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::black);
+            p.drawRect(r);
+            p.setBrush(Qt::white);
+            p.drawRect(r.adjusted(1, 1, -1, -1));
+            p.setBrush(Qt::black);
+            p.drawRect(r.adjusted(3, 3, -3, -3));
+            p.setBrush(face);
+            p.drawRect(r.adjusted(4, 4, -4, -4));
+            p.setBrush(Qt::NoBrush);
+        }
+        const QRect e = framed ? r.adjusted(4, 4, -4, -4) : r;
         auto edge = [&](QRect rr, QColor tl, QColor br) {
             p.setPen(tl);
             p.drawLine(rr.topLeft(), rr.topRight());
@@ -102,10 +153,6 @@ protected:
             edge(e, QColor(255, 255, 255), QColor(0, 0, 0));
             edge(e.adjusted(1, 1, -1, -1), face.lighter(115), QColor(105, 105, 105));
         }
-        if (framed) {
-            p.setPen(Qt::black);
-            p.drawRect(r.adjusted(0, 0, -1, -1));
-        }
         QFont f = owner_->font().toQFont();
         p.setFont(f);
         QRect text = r.adjusted(4, 3, -4, -3);
@@ -116,8 +163,9 @@ protected:
         cap.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
         cap.remove(QChar('&'));
         cap.replace(QChar('\x01'), QChar('&'));
+        const QColor captionColour = Qt::black;
         if (isEnabled()) {
-            p.setPen(Qt::black);
+            p.setPen(captionColour);
             p.drawText(text, flags, cap);
         } else {
             p.setPen(Qt::white);
@@ -125,13 +173,24 @@ protected:
             p.setPen(QColor(128, 128, 128));
             p.drawText(text, flags, cap);
         }
-        if (owner_->hasFocus()) {
-            QPen dots(Qt::black);
-            dots.setStyle(Qt::DotLine);
-            p.setPen(dots);
+        // The focus mark: a dashed line two pixels wide in the caption's
+        // colour, which reads on the button's face as the caption does.
+        if (owner_->hasFocus() && owner_->Enabled()) {
+            QPen dashes(captionColour, 2);
+            dashes.setStyle(Qt::DashLine);
+            dashes.setCapStyle(Qt::FlatCap);
+            p.setPen(dashes);
             p.setBrush(Qt::NoBrush);
-            p.drawRect(r.adjusted(4, 4, -5, -5));
+            const int in = framed ? 7 : 4;
+            p.drawRect(QRectF(r).adjusted(in + 1, in + 1, -in - 1, -in - 1));
         }
+    }
+
+    bool event(QEvent* e) override
+    {
+        if (takeTabKey(e, owner_->form()))
+            return true;
+        return QAbstractButton::event(e);
     }
 
     void keyPressEvent(QKeyEvent* e) override
@@ -142,18 +201,29 @@ protected:
             return;
         switch (e->key()) {
         case Qt::Key_Return:
-        case Qt::Key_Enter:
-            // Enter clicks the button that has the focus.
+        case Qt::Key_Enter: {
+            // Enter clicks the button that has the focus. A button that takes
+            // typed keys sees it first as the key it is (a coefficient button
+            // answers it with a beep); it may drop it.
+            if (owner_->handlesKeyPress()) {
+                int enter = vbKeyReturn;
+                owner_->fireKeyPress(enter);
+                if (enter == 0)
+                    return;
+            }
             if (owner_->Enabled() && owner_->Visible())
                 owner_->fireClick();
             return;
+        }
+        // The arrows move the focus as Tab does, but stop at the first and
+        // the last button instead of going round.
         case Qt::Key_Right:
         case Qt::Key_Down:
-            owner_->form()->moveFocus(true);
+            owner_->form()->moveFocus(true, false);
             return;
         case Qt::Key_Left:
         case Qt::Key_Up:
-            owner_->form()->moveFocus(false);
+            owner_->form()->moveFocus(false, false);
             return;
         case Qt::Key_Space: {
             // The blank is a typed key to the button as well as its click:
@@ -207,10 +277,37 @@ public:
         setDragEnabled(false);
         setAcceptDrops(false);
         setAttribute(Qt::WA_InputMethodEnabled, false);
-        connect(this, &QLineEdit::textChanged, this, [this] { owner_->fireChange(); });
+        connect(this, &QLineEdit::textChanged, this, [this] {
+            keptSelection_ = {-1, 0};
+            owner_->fireChange();
+        });
     }
 
 protected:
+    bool event(QEvent* e) override
+    {
+        if (takeTabKey(e, owner_->form()))
+            return true;
+        return QLineEdit::event(e);
+    }
+
+    // The selection stays while the focus is away (a clue box stands over
+    // the page) and shows again when the focus comes back other than by a
+    // click in the box, as a text box keeps it.
+    void focusOutEvent(QFocusEvent* e) override
+    {
+        keptSelection_ = hasSelectedText() ? std::pair(selectionStart(), int(selectedText().size()))
+                                           : std::pair(-1, 0);
+        QLineEdit::focusOutEvent(e);
+    }
+    void focusInEvent(QFocusEvent* e) override
+    {
+        QLineEdit::focusInEvent(e);
+        if (e->reason() != Qt::MouseFocusReason && keptSelection_.first >= 0)
+            setSelection(keptSelection_.first, keptSelection_.second);
+        keptSelection_ = {-1, 0};
+    }
+
     void keyPressEvent(QKeyEvent* e) override
     {
         int code = 0;
@@ -281,6 +378,7 @@ protected:
 
 private:
     TextBox* owner_;
+    std::pair<int, int> keptSelection_{-1, 0};
 };
 
 // ---- Picture box widget ------------------------------------------------
@@ -293,6 +391,13 @@ public:
     }
 
 protected:
+    bool event(QEvent* e) override
+    {
+        if (takeTabKey(e, owner_->form()))
+            return true;
+        return QWidget::event(e);
+    }
+
     void paintEvent(QPaintEvent* e) override
     {
         QPainter p(this);
@@ -431,6 +536,8 @@ void CommandButton::setVisible(bool v)
     Control::setVisible(v);
     if (widget_)
         widget_->setVisible(v);
+    if (v)
+        regainFocus();
 }
 
 void CommandButton::setEnabled(bool e)
@@ -438,6 +545,8 @@ void CommandButton::setEnabled(bool e)
     Control::setEnabled(e);
     if (widget_)
         widget_->setEnabled(e);
+    if (e)
+        regainFocus();
 }
 
 void CommandButton::setToolTipText(const QString& t)
@@ -523,11 +632,21 @@ void TextBox::setSelLength(int n)
     }
 }
 
+QString TextBox::TextOutsideSelection() const
+{
+    QString t = Text();
+    if (edit_ && edit_->hasSelectedText())
+        t.remove(edit_->selectionStart(), edit_->selectedText().size());
+    return t;
+}
+
 void TextBox::setVisible(bool v)
 {
     Control::setVisible(v);
     if (edit_)
         edit_->setVisible(v);
+    if (v)
+        regainFocus();
 }
 
 void TextBox::setEnabled(bool e)
@@ -535,6 +654,8 @@ void TextBox::setEnabled(bool e)
     Control::setEnabled(e);
     if (edit_)
         edit_->setEnabled(e);
+    if (e)
+        regainFocus();
 }
 
 void TextBox::setToolTipText(const QString& t)
@@ -605,6 +726,8 @@ void PictureBox::setVisible(bool v)
     Control::setVisible(v);
     if (widget_)
         widget_->setVisible(v);
+    if (v)
+        regainFocus();
 }
 
 void PictureBox::setEnabled(bool e)
@@ -612,6 +735,8 @@ void PictureBox::setEnabled(bool e)
     Control::setEnabled(e);
     if (widget_)
         widget_->setEnabled(e);
+    if (e)
+        regainFocus();
 }
 
 void PictureBox::setToolTipText(const QString& t)

@@ -17,7 +17,13 @@ class FocusableControl : public Control {
 public:
     using Control::Control;
     int TabIndex() const { return tabIndex_; }
-    void setTabIndex(int i) { tabIndex_ = i; }
+    // At design the number only places the control among the others (ties
+    // keep the order of creation). Once the page is loaded, setting it moves
+    // the control to that place in the tab order and renumbers the rest, so
+    // no two controls share a place.
+    void setTabIndex(int i);
+    // Internal: the page renumbers its tab order.
+    void takeTabPlace(int i) { tabIndex_ = i; }
     bool TabStop() const { return tabStop_; }
     void setTabStop(bool t) { tabStop_ = t; }
     // Moves the focus here, firing LostFocus and GotFocus at once. Ignored on
@@ -25,6 +31,9 @@ public:
     void SetFocus();
     bool canTakeFocus() const;
     bool hasFocus() const;
+    // Gives the keyboard back to a control that keeps its page's focus while
+    // it could not take it (disabled or hidden by its page).
+    void regainFocus();
     void copyFrom(const Control& other) override;
 
 private:
@@ -94,6 +103,9 @@ public:
     void setSelStart(int s);
     int SelLength() const;
     void setSelLength(int n);
+    // The text a typed key goes into: a selection is replaced by the key,
+    // so a filter that counts characters counts what stays.
+    QString TextOutsideSelection() const;
 
     QWidget* widget() const override;
     QLineEdit* lineEdit() const;

@@ -155,7 +155,7 @@ void frmCompQuiz::askQuestion()
 
 void frmCompQuiz::txtGuess_KeyPress(int& keyAscii)
 {
-    keyAscii = FilterLetterKey(keyAscii, 20, txtGuess.Text());
+    keyAscii = FilterLetterKey(keyAscii, 20, txtGuess.TextOutsideSelection());
     if (keyAscii != vbKeyReturn)
         return;
     keyAscii = 0;

@@ -162,7 +162,7 @@ void frmElementQuiz::askQuestion()
 
 void frmElementQuiz::txtGuess_KeyPress(int& keyAscii)
 {
-    keyAscii = FilterLetterKey(keyAscii, quiz.keyLimit(), txtGuess.Text());
+    keyAscii = FilterLetterKey(keyAscii, quiz.keyLimit(), txtGuess.TextOutsideSelection());
     if (keyAscii != vbKeyReturn)
         return;
     keyAscii = 0;
@@ -242,11 +242,11 @@ frmNumSymQuiz::frmNumSymQuiz() : Form(QStringLiteral("frmNumSymQuiz"))
     for (TextBox* b : {&txtSymbolGuess, &txtGuess, &txtNumberGuess})
         b->setTabIndex(tab++);
     txtSymbolGuess.KeyPress = [this](int& k) {
-        k = FilterLetterKey(k, 2, txtSymbolGuess.Text());
+        k = FilterLetterKey(k, 2, txtSymbolGuess.TextOutsideSelection());
         answerBoxKeyPress(k);
     };
     txtGuess.KeyPress = [this](int& k) {
-        k = FilterLetterKey(k, 20, txtGuess.Text());
+        k = FilterLetterKey(k, 20, txtGuess.TextOutsideSelection());
         answerBoxKeyPress(k);
     };
     // The number box takes any key; only Enter means something.

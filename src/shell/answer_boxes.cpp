@@ -100,8 +100,15 @@ bool CheckNumberAnswer(Form& page, const QString& expected)
         PraiseNumberAnswer(page);
         return true;
     }
-    box.SetFocus();
+    AnswerAgain(box);
     return false;
+}
+
+void AnswerAgain(TextBox& box)
+{
+    box.SetFocus();
+    box.setSelStart(0);
+    box.setSelLength(int(box.Text().size()));
 }
 void HideNumberAnswer(Form& page) { hide(page, kNumberBox); }
 void AskText(Form& page) { ask(page, kTextBox, kTextSubmit); }

@@ -25,6 +25,10 @@ void AskNextNumber(forms::Form& page);
 void PraiseNumberAnswer(forms::Form& page);
 void HideNumberAnswer(forms::Form& page);
 
+// After a wrong typed number or word: the focus goes back into the box
+// (before the clue box opens, which would otherwise close at once), with the
+// text that stays there selected, so the next key replaces it.
+void AnswerAgain(forms::TextBox& box);
 void AskText(forms::Form& page);
 void PraiseTextAnswer(forms::Form& page);
 void HideTextAnswer(forms::Form& page);

@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "forms/host.h"
+#include "forms/keys.h"
 #include "forms/pages.h"
 #include "shell/layout.h"
 #include "shell/palette.h"
@@ -119,6 +120,11 @@ frmYellowHelp::frmYellowHelp() : Form(QStringLiteral("frmYellowHelp"), kBoxWidth
     Command1.setFontName(QStringLiteral("MS Sans Serif"));
     Command1.Move(2183, 3600);
     Command1.Click = [this] { Command1_Click(); };
+    // Escape closes the box as OK does, as it closes any dialog.
+    Command1.KeyPress = [this](int& key) {
+        if (key == vbKeyEscape)
+            Command1_Click();
+    };
 }
 
 void frmYellowHelp::Command1_Click() { Unload(); }

@@ -156,7 +156,7 @@ TextBox& numberBox(TextBox& box, const NumberBox& row)
     box.Move(row.left, row.top, row.width, row.height);
     box.setVisible(false);
     const int digits = row.maxDigits;
-    box.KeyPress = [&box, digits](int& key) { key = FilterNumberKey(key, digits, box.Text()); };
+    box.KeyPress = [&box, digits](int& key) { key = FilterNumberKey(key, digits, box.TextOutsideSelection()); };
     return box;
 }
 
@@ -176,7 +176,7 @@ TextBox& wordBox(TextBox& box, const WordBox& row)
     box.Move(row.left, row.top, row.width, row.height);
     box.setVisible(false);
     const int letters = row.maxLetters;
-    box.KeyPress = [&box, letters](int& key) { key = FilterLetterKey(key, letters, box.Text()); };
+    box.KeyPress = [&box, letters](int& key) { key = FilterLetterKey(key, letters, box.TextOutsideSelection()); };
     return box;
 }
 

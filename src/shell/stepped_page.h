@@ -37,6 +37,11 @@ public:
     virtual void cmdQuit_Click();
 
     const QString& nextPage() const { return next_; }
+    // The keyboard goes back to Continue when the control that had it goes.
+    forms::FocusableControl* keyboardHome() const override
+    {
+        return const_cast<forms::CommandButton*>(&cmdContinue);
+    }
     const QString& previousPage() const { return previous_; }
 
 protected:

@@ -105,7 +105,7 @@ void frmBETut10::cmdSubmit_Click()
         PraiseNumberAnswer(*this);
         return;
     }
-    txtNumberGuess.SetFocus();
+    AnswerAgain(txtNumberGuess);
     ShowHelpBox(QString(), QStringLiteral("There are two"), QStringLiteral("nitrate groups"), QString(),
                 QStringLiteral("Each group contains"), nitrogen ? QStringLiteral("one") : QStringLiteral("three"),
                 nitrogen ? QStringLiteral("nitrogen atom.") : QStringLiteral("oxygen atoms."));

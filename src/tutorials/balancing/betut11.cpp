@@ -106,7 +106,7 @@ void frmBETut11::cmdSubmit_Click()
         PraiseNumberAnswer(*this);
         return;
     }
-    txtNumberGuess.SetFocus();
+    AnswerAgain(txtNumberGuess);
     QString line6, line7;
     switch (StepCount) {
     case kZinc: line6 = QStringLiteral("one"); line7 = QStringLiteral("zinc atom."); break;

@@ -147,7 +147,7 @@ void frmBETut12::cmdSubmit_Click()
         PraiseNumberAnswer(*this);
         return;
     }
-    txtNumberGuess.SetFocus();
+    AnswerAgain(txtNumberGuess);
     if (first)
         ShowHelpBoxChem(QString(), QStringLiteral("There are two"), QStringLiteral("oxygen atoms in"),
                         QStringLiteral("CO2"), QString(), QStringLiteral("plus one oxygen in"), QStringLiteral("H2O"));

@@ -261,7 +261,7 @@ void frmBETut15::cmdSubmit_Click()
         }
         return;
     }
-    txtNumberGuess.SetFocus();
+    AnswerAgain(txtNumberGuess);
     if (oxygen)
         ShowHelpBoxOver(QString(), QStringLiteral("There is only one"), QStringLiteral("oxygen on the"),
                         QStringLiteral("right hand side,"), QString(), QStringLiteral("there needs to be"),

@@ -300,7 +300,7 @@ void frmBETut16::cmdSubmit_Click()
         }
         return;
     }
-    txtNumberGuess.SetFocus();
+    AnswerAgain(txtNumberGuess);
     if (oxygen)
         ShowHelpBox(QString(), QStringLiteral("There is only one"), QStringLiteral("oxygen on the"),
                     QStringLiteral("right hand side,"), QString(), QStringLiteral("there needs to be"),

@@ -175,7 +175,7 @@ void frmBETut4::cmdSubmit_Click()
         lblRPTnumber[question].setVisible(true);
         return;
     }
-    txtNumberGuess.SetFocus();
+    AnswerAgain(txtNumberGuess);
     switch (StepCount) {
     case 1:
         ShowHelpBox(QString(), QStringLiteral("There is only"), QStringLiteral("one"),

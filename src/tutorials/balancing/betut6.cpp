@@ -277,7 +277,7 @@ void frmBETut6::cmdSubmit_Click()
         }
         return;
     }
-    txtNumberGuess.SetFocus();
+    AnswerAgain(txtNumberGuess);
     const QString on = QStringLiteral("on the left hand side.");
     switch (StepCount) {
     case 5:

@@ -271,7 +271,7 @@ void frmBETut7::cmdSubmit_Click()
         }
         return;
     }
-    txtNumberGuess.SetFocus();
+    AnswerAgain(txtNumberGuess);
     if (StepCount == kBeforeMgO)
         ShowHelpBoxOver(QString(), QStringLiteral("There is only one"), QStringLiteral("oxygen on the"),
                         QStringLiteral("right hand side,"), QString(), QStringLiteral("there needs to be"),

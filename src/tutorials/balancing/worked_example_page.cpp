@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "chemtext/lineup.h"
+#include "forms/keys.h"
 #include "shell/answer_boxes.h"
 #include "shell/help_box.h"
 #include "shell/layout.h"
@@ -123,17 +124,14 @@ WorkedExamplePage::WorkedExamplePage(const char* name, const betut::WorkedExampl
     }
     cmdRNum.KeyPress = [this](int i, int& k) { cmdRNum_KeyPress(i, k); };
     cmdPNum.KeyPress = [this](int i, int& k) { cmdPNum_KeyPress(i, k); };
-    // Enter would click the button; on an entry it is one more wrong key.
-    auto enterIsAKey = [this](Side side) {
-        return [this, side](int i, int& keyCode, int) {
-            if (keyCode != 13)
-                return;
+    // The arrows leave the flashing button of an open entry where it is:
+    // the digit typed next must reach it, not "Skip this page".
+    auto arrowsStay = [this](int, int& keyCode, int) {
+        if (openEntry_ && keyCode >= vbKeyLeft && keyCode <= vbKeyDown)
             keyCode = 0;
-            coefficientKey(side, i, 13);
-        };
     };
-    cmdRNum.KeyDown = enterIsAKey(Side::Reactant);
-    cmdPNum.KeyDown = enterIsAKey(Side::Product);
+    cmdRNum.KeyDown = arrowsStay;
+    cmdPNum.KeyDown = arrowsStay;
     CmdAnswer.Click = [this](int i) { CmdAnswer_Click(i); };
 
     int k = 1;

@@ -36,7 +36,7 @@ frmWCFT9::frmWCFT9()
 
 void frmWCFT9::txtStringGuess_KeyPress(int& keyAscii)
 {
-    keyAscii = FilterLetterKey(keyAscii, LongestName, txtStringGuess.Text());
+    keyAscii = FilterLetterKey(keyAscii, LongestName, txtStringGuess.TextOutsideSelection());
     // Enter normally presses Submit, the Default button, without reaching
     // here; should it come here, it submits, and only here.
     if (keyAscii == shell::KeyEnter) {
@@ -51,7 +51,7 @@ void frmWCFT9::cmdSubmitStringGuess_Click()
         PraiseTextAnswer(*this);
         return;
     }
-    txtStringGuess.SetFocus();
+    AnswerAgain(txtStringGuess);
     ShowHelpBox(QString(), QStringLiteral("Write the name of the"), QStringLiteral("POSITIVE ion first,"),
                 QStringLiteral("followed by the"), QStringLiteral("NEGATIVE ion."));
 }

@@ -89,7 +89,7 @@ bool WcftQuestionPage::numberIsRight(int expected, const NumberClue& clue)
         return true;
     // The focus goes back first: a help box opened before it would lose
     // its activation at once and close.
-    box.SetFocus();
+    AnswerAgain(box);
     showClue(clue);
     return false;
 }

@@ -84,7 +84,7 @@ void PageQuestions::submit(Form& page, int step, TextBox& box, const Shape* clue
         PraiseNumberAnswer(page);
         return;
     }
-    box.SetFocus();
+    AnswerAgain(box);
     showClue(*book_.clue(step), clueMarker);
 }
 

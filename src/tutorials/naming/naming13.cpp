@@ -61,7 +61,7 @@ void frmNCTut13::cmdSubmitStringGuess_Click()
         Beep();
         PraiseTextAnswer(*this);
     } else {
-        txtStringGuess.SetFocus();
+        AnswerAgain(txtStringGuess);
         ShowHelpBox(naming::ateClue(ElementName.toStdString(), ExpectedEnding.toStdString()));
     }
 }

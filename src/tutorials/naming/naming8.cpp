@@ -199,7 +199,7 @@ void frmNCTut8::cmdSubmitStringGuess_Click()
         Beep();
         PraiseTextAnswer(*this);
     } else {
-        txtStringGuess.SetFocus();
+        AnswerAgain(txtStringGuess);
         ShowHelpBoxOver(naming::ideClue(ElementName.toStdString(), ExpectedEnding.toStdString()), ShapeClueBox3, 26);
     }
 }
