@@ -1,5 +1,9 @@
 #include "shell/page_design.h"
 
+#include <algorithm>
+
+#include "shell/model/answer_logic.h"
+
 #include <cmath>
 
 #include "chemtext/lineup.h"
@@ -145,6 +149,14 @@ Label& praise(Label& l, const Praise& row)
 {
     styleLabel(l, QString(), row.points, row.colour, Alignment::Center);
     l.Move(row.left, row.top, row.width, row.height);
+    // Every praise stands on one line: a label narrower than the widest
+    // text grows about its middle, so a wrapped second line is never cut.
+    double widest = 0;
+    for (const char* text : shell::PraiseTexts)
+        widest = std::max(widest, textWidthPx(l.font(), QString::fromUtf8(text)));
+    const double need = (widest + 4) * kTwipsPerPixel;
+    if (l.widthTwips() < need)
+        l.setTwipsGeometry(l.leftTwips() - (need - l.widthTwips()) / 2, l.topTwips(), need, l.heightTwips());
     l.setVisible(false);
     return l;
 }

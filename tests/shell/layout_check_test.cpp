@@ -27,107 +27,18 @@ constexpr const char* kNotYet = "found by this check, not mended yet";
 const std::vector<Known>& knownFaults()
 {
     static const std::vector<Known> k = {
-        {"frmBETut12", R"re(overlap: Label2\(14\) "of the equation\?" over lblPraise "!! Excellent !!")re", kNotYet},
-        {"frmBETut12", R"re(overlap: Label2\(14\) "\?" over lblPraise "\*!\* Very good \*!\*")re", kNotYet},
-        {"frmBETut16", R"re(caption: CmdAnswer\(0\) "hydrogen" does not fit inside its button's focus frame)re", kNotYet},
-        {"frmBETut20", R"re(OK on text: the help box's OK stands on "Ca\(OH\)2 H2O")re", kNotYet},
-        {"frmBETut25", R"re(cut: lblPraise line 2 of "\*!\* Very good \*!\*" runs past its label)re", kNotYet},
-        {"frmBETut3", R"re(cut: Label3\(0\) line 2 of "to form one molecule of" runs past its label)re", kNotYet},
-        {"frmBETut3", R"re(cut: Shape3 cuts Label10\(0\) "It shows the")re", kNotYet},
-        {"frmBETut3", R"re(cut: Shape3 cuts Label8\(0\) "It shows the")re", kNotYet},
-        {"frmBETut3", R"re(cut: Shape3 cuts Label8\(1\) "REACTANTS")re", kNotYet},
-        {"frmBETut3", R"re(cut: Shape4 cuts Label10\(0\) "It shows the")re", kNotYet},
-        {"frmBETut3", R"re(cut: Shape4 cuts Label10\(1\) "PRODUCTS")re", kNotYet},
-        {"frmBETut6", R"re(cut: Label2\(2\) line 3 of "to form hydrogen chloride" runs past its label)re", kNotYet},
-        {"frmBETut7", R"re(cut: lblRPTSymbol\(0\) line 1 of "Mg" runs past its label)re", kNotYet},
-        {"frmBETut7", R"re(cut: lblRPTSymbol\(1\) line 1 of "Mg" runs past its label)re", kNotYet},
-        {"frmElemQuizIntro", R"re(caption: Command1\(1\) "learn names, symbols and atomic numbers of th\.\.\." does not fit inside its button's focus frame)re", kNotYet},
-        {"frmEqnQuizIntroChoice3", R"re(caption: Command1\(0\) "Introduction to Balancing Equations Quiz" does not fit inside its button's focus frame)re", kNotYet},
-        {"frmIsotopes10", R"re(OK on text: the help box's OK stands on "are different\.")re", kNotYet},
-        {"frmIsotopes10", R"re(clue over answer: frmYellowHelp covers CmdAnswer\(1\))re", kNotYet},
-        {"frmIsotopes11", R"re(clue over answer: frmYellowHelp covers cmdSubmit)re", kNotYet},
-        {"frmIsotopes11", R"re(clue over answer: frmYellowHelp covers txtNumberGuess)re", kNotYet},
-        {"frmIsotopes2", R"re(clue over answer: frmYellowHelp covers Command1\(0\))re", kNotYet},
-        {"frmIsotopes2", R"re(clue over answer: frmYellowHelp covers Command1\(1\))re", kNotYet},
-        {"frmIsotopes3", R"re(clue over answer: frmYellowHelp covers Command1\(0\))re", kNotYet},
-        {"frmIsotopes3", R"re(clue over answer: frmYellowHelp covers Command1\(1\))re", kNotYet},
-        {"frmIsotopes4", R"re(caption: cmdSubmit "Submit answer \(or press enter\)" does not fit inside its button's focus frame)re", kNotYet},
-        {"frmIsotopes6", R"re(cut: lblPraise line 2 of "!\* Marvellous \*!" runs past its label)re", kNotYet},
-        {"frmIsotopes6", R"re(cut: lblPraise line 2 of "\*!\* Very good \*!\*" runs past its label)re", kNotYet},
-        {"frmIsotopes8", R"re(cut: lblPraise line 2 of "!\* Marvellous \*!" runs past its label)re", kNotYet},
-        {"frmIsotopes8", R"re(cut: lblPraise line 2 of "\*!\* Very good \*!\*" runs past its label)re", kNotYet},
-        {"frmIsotopes9", R"re(cut: lblPraise line 2 of "!\* Marvellous \*!" runs past its label)re", kNotYet},
-        {"frmIsotopes9", R"re(cut: lblPraise line 2 of "\*!\* Very good \*!\*" runs past its label)re", kNotYet},
-        {"frmMakeIon10", R"re(clue over answer: frmYellowHelp covers CmdAnswer\(0\))re", kNotYet},
-        {"frmMakeIon10", R"re(clue over answer: frmYellowHelp covers CmdAnswer\(1\))re", kNotYet},
-        {"frmMakeIon10", R"re(clue over answer: frmYellowHelp covers cmdSubmit)re", kNotYet},
-        {"frmMakeIon10", R"re(clue over answer: frmYellowHelp covers txtNumberGuess)re", kNotYet},
-        {"frmMakeIon10", R"re(cut: Label6\(1\) line 1 of "-" runs past its label)re", kNotYet},
-        {"frmMakeIon10", R"re(off screen: imgElectron3\(1\))re", kNotYet},
         {"frmMakeIon10a", R"re(cut: ShapeClue\(0\) cuts LabelPTBox\(\d+\) "\d+")re", kNotYet},
         {"frmMakeIon10a", R"re(overlap: LabelPTBox\(\d+\) "\d+" over LabelClue\(4\) "\* the smaller the atom, the more reactive the\.\.\.")re", kNotYet},
-        {"frmMakeIon11", R"re(clue over answer: frmYellowHelp covers CmdAnswer\(0\))re", kNotYet},
-        {"frmMakeIon11", R"re(clue over answer: frmYellowHelp covers CmdAnswer\(1\))re", kNotYet},
-        {"frmMakeIon11", R"re(clue over answer: frmYellowHelp covers cmdSubmit)re", kNotYet},
-        {"frmMakeIon11", R"re(clue over answer: frmYellowHelp covers txtNumberGuess)re", kNotYet},
         {"frmMakeIon11a", R"re(cut: ShapeClue\(0\) cuts LabelPTBox\(\d+\) "\d+")re", kNotYet},
-        {"frmMakeIon12", R"re(clue over answer: frmYellowHelp covers CmdAnswer\(0\))re", kNotYet},
-        {"frmMakeIon12", R"re(clue over answer: frmYellowHelp covers CmdAnswer\(1\))re", kNotYet},
-        {"frmMakeIon12", R"re(clue over answer: frmYellowHelp covers cmdSubmit)re", kNotYet},
-        {"frmMakeIon12", R"re(clue over answer: frmYellowHelp covers txtNumberGuess)re", kNotYet},
-        {"frmMakeIon12", R"re(cut: ShapeClue\(0\) cuts Label6\(1\) "2-")re", kNotYet},
-        {"frmMakeIon12", R"re(off screen: Image1)re", kNotYet},
-        {"frmMakeIon12", R"re(overlap: Label6\(1\) "2-" over LabelClue\(1\) "Oxygen atoms form oxide ions\.")re", kNotYet},
         {"frmMakeIon12a", R"re(cut: ShapeClue\(0\) cuts LabelPTBox\(\d+\) "\d+")re", kNotYet},
         {"frmMakeIon12a", R"re(cut: ShapeClue\(1\) cuts LabelPTBox\(\d+\) "\d+")re", kNotYet},
-        {"frmMakeIon13", R"re(clue over answer: frmYellowHelp covers CmdAnswer\(0\))re", kNotYet},
-        {"frmMakeIon13", R"re(clue over answer: frmYellowHelp covers CmdAnswer\(1\))re", kNotYet},
-        {"frmMakeIon13", R"re(clue over answer: frmYellowHelp covers cmdSubmit)re", kNotYet},
-        {"frmMakeIon13", R"re(clue over answer: frmYellowHelp covers txtNumberGuess)re", kNotYet},
-        {"frmMakeIon13", R"re(off screen: Image1)re", kNotYet},
-        {"frmMakeIon16", R"re(clue over answer: frmYellowHelp covers CmdAnswer\(0\))re", kNotYet},
-        {"frmMakeIon16", R"re(clue over answer: frmYellowHelp covers CmdAnswer\(1\))re", kNotYet},
         {"frmMakeIon16a", R"re(cut: ShapeClue\(1\) cuts LabelPTBox\(\d+\) "\d+")re", kNotYet},
         {"frmMakeIon16a", R"re(overlap: LabelPTGroupNumber\(\d+\) "\d+" over Label2 "Silicon is classified as a semi-metal \(or met\.\.\.")re", kNotYet},
+        {"frmMakeIon17a", R"re(cut: ShapeClue\(0\) cuts LabelClue\(2\) "\* they may form 1\+, 2\+ or 3\+ ions")re", kNotYet},
         {"frmMakeIon17a", R"re(overlap: LabelPTGroupNumber\(\d+\) "\d+" over Label4 "Transition Metals")re", kNotYet},
-        {"frmMakeIon19", R"re(cut: Shape1\(3\) cuts Label5\(1\) "\+")re", kNotYet},
-        {"frmMakeIon2", R"re(OK on text: the help box's OK stands on "positive charges\?")re", kNotYet},
-        {"frmMakeIon2", R"re(clue over answer: frmYellowHelp covers cmdSubmit)re", kNotYet},
-        {"frmMakeIon2", R"re(clue over answer: frmYellowHelp covers txtNumberGuess)re", kNotYet},
-        {"frmMakeIon6", R"re(OK on text: the help box's OK stands on "8 \(in the third shell\)")re", kNotYet},
-        {"frmMakeIon6", R"re(OK on text: the help box's OK stands on "positive charges\?")re", kNotYet},
-        {"frmMakeIon9", R"re(OK on text: the help box's OK stands on "8 \(in the second shell\)")re", kNotYet},
-        {"frmMakeIon9", R"re(OK on text: the help box's OK stands on "8 \(in the third shell\)")re", kNotYet},
-        {"frmMakeIon9", R"re(OK on text: the help box's OK stands on "but only 10")re", kNotYet},
-        {"frmMakeIon9", R"re(OK on text: the help box's OK stands on "has now lost")re", kNotYet},
-        {"frmMakeIon9", R"re(OK on text: the help box's OK stands on "negative charges\.")re", kNotYet},
-        {"frmMakeIon9", R"re(OK on text: the help box's OK stands on "one\.")re", kNotYet},
-        {"frmMakeIon9", R"re(OK on text: the help box's OK stands on "sodium atoms\)")re", kNotYet},
-        {"frmMakeIon9", R"re(cut: Label6\(1\) line 1 of "\+" runs past its label)re", kNotYet},
-        {"frmMakeIon9", R"re(off screen: imgElectron3\(1\))re", kNotYet},
-        {"frmMakeIon9", R"re(overlap: Label4 "So it will give its outer electron to any oth\.\.\." over Label5 "Now sodium's outer shell is like that of a No\.\.\.")re", kNotYet},
+        {"frmMakeIon9a", R"re(cut: ShapeClue\(0\) cuts LabelClue\(4\) "\* the larger the atom, the more reactive it is")re", kNotYet},
         {"frmMakeIon9a", R"re(cut: ShapeClue\(0\) cuts LabelPTBox\(\d+\) "\d+")re", kNotYet},
-        {"frmNCTut11", R"re(clue over answer: frmYellowHelp covers CmdAnswer\(0\))re", kNotYet},
-        {"frmNCTut11", R"re(clue over answer: frmYellowHelp covers CmdAnswer\(1\))re", kNotYet},
-        {"frmNCTut13", R"re(clue over answer: frmYellowHelp covers txtStringGuess)re", kNotYet},
-        {"frmNCTut18", R"re(clue over answer: frmYellowHelp covers CmdAnswer\(0\))re", kNotYet},
-        {"frmNCTut18", R"re(clue over answer: frmYellowHelp covers CmdAnswer\(1\))re", kNotYet},
-        {"frmNCTut6", R"re(clue over answer: frmYellowHelp covers CmdAnswer\(0\))re", kNotYet},
-        {"frmNCTut8", R"re(cut: CmdMetalAnswer\(1\) cuts Label6\(2\) "will be")re", kNotYet},
-        {"frmRadio11", R"re(cut: Shape1\(0\) cuts LabelPTBox\(\d+\) "\d+")re", kNotYet},
-        {"frmRadio11", R"re(cut: Shape1\(0\) cuts LabelSymbol\(63\) "Eu")re", kNotYet},
-        {"frmRadio11", R"re(cut: Shape1\(0\) cuts LabelSymbol\(94\) "Pu")re", kNotYet},
-        {"frmRadio11", R"re(cut: Shape1\(0\) cuts LabelSymbol\(96\) "Cm")re", kNotYet},
-        {"frmRadio11", R"re(cut: Shape1\(1\) cuts LabelPTBox\(\d+\) "\d+")re", kNotYet},
-        {"frmRadio11", R"re(cut: Shape1\(1\) cuts LabelSymbol\(61\) "Pm")re", kNotYet},
-        {"frmRadio11", R"re(cut: Shape1\(1\) cuts LabelSymbol\(92\) "U")re", kNotYet},
-        {"frmRadio11", R"re(cut: Shape1\(1\) cuts LabelSymbol\(94\) "Pu")re", kNotYet},
-        {"frmRadio11", R"re(navigation: Image1 stands on cmdQuit)re", kNotYet},
-        {"frmRadio15", R"re(cut: Shape1\(0\) cuts LabelPTBox\(\d+\) "\d+")re", kNotYet},
-        {"frmRadio15", R"re(cut: Shape1\(1\) cuts LabelPTBox\(\d+\) "\d+")re", kNotYet},
-        {"frmRadio2", R"re(clue over answer: frmYellowHelp covers Command1\(0\))re", kNotYet},
-        {"frmRadio2", R"re(clue over answer: frmYellowHelp covers Command1\(1\))re", kNotYet},
-        {"frmRadio8", R"re(cut: lblPraise line 2 of "\*!\* Very good \*!\*" runs past its label)re", kNotYet},
+        {"frmMakeIon9a", R"re(overlap: LabelPTBox\(\d+\) "\d+" over LabelClue\(4\) "\* the larger the atom, the more reactive it is")re", kNotYet},
     };
     return k;
 }
@@ -136,6 +47,27 @@ const std::vector<Known>& knownFaults()
 const std::vector<Known>& exceptions()
 {
     static const std::vector<Known> e = {
+        {"frmAtoms9", R"re(cut: picture Image1\(\d\) cuts Label2\(\d\) )re",
+         "the pictures end with their left edge at the right edge of the name labels"},
+        // Electrons that leave or arrive by the edge of the page.
+        {"frmMakeIon9", R"re(off screen: imgElectron3\(1\))re",
+         "StartSlide for imgElectron3(1) with target Left = the page's inner width ... the electron leaves by the "
+         "right edge"},
+        {"frmMakeIon10", R"re(off screen: imgElectron3\(1\))re",
+         "its Left := the page's inner width (ScaleWidth, just beyond the right edge); slide back"},
+        {"frmMakeIon11", R"re(off screen: imgElectron4)re",
+         "imgElectron4 slides to Left = the page's inner width, Top 0 (out by the top right corner)"},
+        {"frmMakeIon12", R"re(off screen: Image1)re",
+         "Image1's Left := the page's inner width; Image1 shown; slide to (ElectronHomeLeft, its own Top)"},
+        {"frmMakeIon13", R"re(off screen: Image1)re", "Image1 slides to Left 0, Top = minus its Height"},
+        {"frmMakeIon15", R"re(off screen: imgElectron1)re",
+         "imgElectron1 slides to Left = the page's inner width, Top 0 (out by the top right corner)"},
+        {"frmElemQuizIntro", R"re(caption: Command1\(1\) )re",
+         "\"learn names, symbols and atomic numbers of the first 20 elements\" (6375 x 2175 twips), ... all Times "
+         "New Roman 30"},
+        {"frmEqnQuizIntroChoice3", R"re(caption: Command1\(0\) )re",
+         "three yellow &H00FFFF graphical buttons in Times New Roman 30, Left 4448, 6375 wide: \"Introduction to   "
+         "Balancing Equations   Quiz\" | 2310, 2175"},
     };
     return e;
 }
@@ -258,8 +190,23 @@ protected:
         }
         if (!alive(page))
             return false;
-        // A typed box still open: the right answer's praise, as the shared
-        // routine shows it.
+        // A number box: the numbers tried in turn, as a patient student
+        // would, so the page's own right-answer steps run.
+        for (int n = 0; n < 100 && alive(page) && !usable(continueOf(*page)); ++n) {
+            auto* box = dynamic_cast<TextBox*>(page->findControl(QStringLiteral("txtNumberGuess")));
+            auto* submit = dynamic_cast<CommandButton*>(page->findControl(QStringLiteral("cmdSubmit")));
+            if (!usable(box) || !usable(submit))
+                break;
+            box->setText(QString::number(n));
+            submit->press();
+            closePopups();
+        }
+        if (!alive(page))
+            return false;
+        // A tutorial's typed box still open: the right answer's praise, as
+        // the shared routine shows it (the quizzes run their boxes themselves).
+        if (!dynamic_cast<SteppedPage*>(page.data()) || !page->findControl(QStringLiteral("lblPraise")))
+            return usable(continueOf(*page));
         if (usable(page->findControl(QStringLiteral("txtNumberGuess"))))
             PraiseNumberAnswer(*page);
         else if (usable(page->findControl(QStringLiteral("txtStringGuess"))))
@@ -313,6 +260,10 @@ TEST_P(LayoutCheck, EveryStepAndClueReadsCleanly)
     RecordProperty("steps", steps);
     RecordProperty("clues", clues);
     std::printf("[layout] %s: %d steps, %d clue states\n", qPrintable(name), steps, clues);
+    // VALTORIN_LAYOUT_ALL=1 prints every fault, listed or not.
+    if (qEnvironmentVariableIsSet("VALTORIN_LAYOUT_ALL"))
+        for (const QString& f : seen)
+            std::printf("[fault] %s %s\n", qPrintable(name), qPrintable(f));
 
     QStringList unexpected;
     for (const QString& f : seen) {

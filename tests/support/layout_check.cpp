@@ -9,6 +9,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "forms/host.h"
@@ -118,26 +119,40 @@ void checkLabelFits(const Label& l, const QString& caption, QStringList& faults)
 
 enum class Where { In, On, Out };
 
-// Whether a point of the page stands inside a shape, on its border, or out.
+// Words keep this far from a frame's border or a picture's drawing: closer,
+// they read as pressed against it.
+constexpr double kClearance = 2.5;
+
+// Whether a point of the page stands inside a shape, on its border (or
+// within the clearance inside it), or out.
 std::function<Where(QPointF)> regionOf(const Shape& s)
 {
     const QRectF outer = s.outlineRectPx();
-    const double bw = s.BorderStyle() != 0 ? s.BorderWidth() : 0;
+    const bool framed = s.BorderStyle() != 0 && s.BorderWidth() > 0;
+    const double bw = framed ? s.BorderWidth() + kClearance : 0;
     const QRectF inner = outer.adjusted(bw, bw, -bw, -bw);
-    const bool round = s.shape() == ShapeKind::Oval || s.shape() == ShapeKind::Circle;
-    auto inside = [round](const QRectF& e, QPointF p) {
-        if (e.isEmpty())
+    const ShapeKind kind = s.shape();
+    const double radius = std::min(outer.width(), outer.height()) / 6.0;
+    auto inside = [kind](const QRectF& e, double radius, QPointF p) {
+        if (e.isEmpty() || !e.contains(p))
             return false;
-        if (!round)
-            return e.contains(p);
-        const double dx = (p.x() - e.center().x()) / (e.width() / 2);
-        const double dy = (p.y() - e.center().y()) / (e.height() / 2);
-        return dx * dx + dy * dy <= 1.0;
+        if (kind == ShapeKind::Oval || kind == ShapeKind::Circle) {
+            const double dx = (p.x() - e.center().x()) / (e.width() / 2);
+            const double dy = (p.y() - e.center().y()) / (e.height() / 2);
+            return dx * dx + dy * dy <= 1.0;
+        }
+        if (kind == ShapeKind::RoundedRectangle || kind == ShapeKind::RoundedSquare) {
+            // Outside the quarter circle of a corner is outside the shape.
+            const double cx = std::clamp(p.x(), e.left() + radius, e.right() - radius);
+            const double cy = std::clamp(p.y(), e.top() + radius, e.bottom() - radius);
+            return std::hypot(p.x() - cx, p.y() - cy) <= radius;
+        }
+        return true;
     };
     return [=](QPointF p) {
-        if (!inside(outer, p))
+        if (!inside(outer, radius, p))
             return Where::Out;
-        return inside(inner, p) ? Where::In : Where::On;
+        return inside(inner, std::max(0.0, radius - bw), p) ? Where::In : Where::On;
     };
 }
 
@@ -201,7 +216,8 @@ const QImage& maskOf(const Image& img)
 Where pictureOver(const Image& img, const QRectF& ink)
 {
     const QRect r = img.pixelRect();
-    const QRect area = ink.toAlignedRect().intersected(r);
+    const QRectF near = ink.adjusted(-kClearance, -kClearance, kClearance, kClearance);
+    const QRect area = near.toAlignedRect().intersected(r);
     if (area.isEmpty() || img.picture().isEmpty())
         return Where::Out;
     const QImage& m = maskOf(img);
@@ -211,7 +227,7 @@ Where pictureOver(const Image& img, const QRectF& ink)
             ++total;
             covered += qAlpha(m.pixel(x - r.left(), y - r.top())) > 96;
         }
-    const int all = ink.toAlignedRect().width() * ink.toAlignedRect().height();
+    const int all = near.toAlignedRect().width() * near.toAlignedRect().height();
     if (covered <= 2)
         return Where::Out;
     return covered >= all * 0.95 ? Where::In : Where::On;
@@ -446,7 +462,16 @@ QStringList faultsOf(Form& page)
         } else {
             continue;
         }
+        // A borderless panel of the page's own colour lying under the words
+        // is not seen at all.
+        const auto* shape = dynamic_cast<const Shape*>(c);
+        const Shape* unseen = shape && (shape->BorderStyle() == 0 || shape->BorderColor() == page.BackColor()) &&
+                                      shape->FillColor() == page.BackColor()
+                                  ? shape
+                                  : nullptr;
         for (size_t i = 0; i < labels.size(); ++i) {
+            if (unseen && paintIndex(page, unseen) < paintIndex(page, labels[i]))
+                continue;
             for (const QRectF& a : ink[i])
                 if (cuts(where, a)) {
                     faults << QStringLiteral("cut: %1 cuts %2 %3")
@@ -490,7 +515,9 @@ QStringList faultsOf(Form& page)
         if (Control* c = page.findControl(QString::fromLatin1(n)); c && c->Visible())
             nav.push_back(c);
     for (const Control* b : nav) {
-        const QRectF r = b->pixelRect();
+        // Nothing stands on the row: a picture ending just above a button
+        // reads as sitting on it.
+        const QRectF r = QRectF(b->pixelRect()).adjusted(-2 * kClearance, -2 * kClearance, 2 * kClearance, 0);
         for (const Control* c : others)
             if (std::find(nav.begin(), nav.end(), c) == nav.end() && meets(boundsOf(c), r))
                 faults << QStringLiteral("navigation: %1 stands on %2").arg(nameOf(*c), b->Name());

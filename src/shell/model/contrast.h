@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "forms/basic.h"
+#include "shell/model/colours.h"
 
 namespace palette {
 
@@ -34,5 +35,10 @@ inline forms::Colour textColourOn(forms::Colour back)
 {
     return contrastRatio(0xFFFFFF, back) >= MinTextContrast ? 0xFFFFFF : 0x000000;
 }
+
+// The colour words take on the black page when they are written in a
+// colour given for something else (an ion's piece): pure blue, which reads
+// there at 2.4:1 only, gives way to the lighter blue of the same hue.
+inline forms::Colour wordColourOnBlack(forms::Colour c) { return c == Blue ? BrightBlue : c; }
 
 } // namespace palette

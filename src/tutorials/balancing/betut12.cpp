@@ -70,7 +70,9 @@ frmBETut12::frmBETut12()
     design::placeholder(Shape1, 1748, 5730, 8295, 855);
     numberQuestion(txtNumberGuess, cmdSubmit, 10388, 6450, 2);
     cmdSubmit.Click = [this] { cmdSubmit_Click(); };
-    design::praise(lblPraise, {8468, 7650});
+    // Right of where the second question line ends, so the praise never
+    // runs on from "of the equation?".
+    design::praise(lblPraise, {9600, 7650});
     design::timer(Timer1, 300, [this] { Timer1_Timer(); });
 }
 

@@ -85,9 +85,10 @@ frmBETut16::frmBETut16()
     lines.add(Label2, {6030, {"", "", ""}, {Cyan, Magenta, Cyan}});
     lines.add(Label2, {6750, {"", "", ""}, {Cyan, Yellow, Cyan}});
 
-    // Wide enough for "hydrogen" at 30 pt.
-    design::buttons(CmdAnswer, {{"hydrogen", 1928, 7590, 2340}, {"oxygen", 4568, 7590, 2340},
-                                {"sulfur", 6968, 7590, 2340}});
+    // Wide enough for "hydrogen" at 30 pt inside the focus frame, with the
+    // same gap between each two buttons ("sulfur" moves a little right).
+    design::buttons(CmdAnswer, {{"hydrogen", 1928, 7590, 2460}, {"oxygen", 4568, 7590, 2460},
+                                {"sulfur", 7208, 7590, 2460}});
     CmdAnswer.Click = [this](int i) { CmdAnswer_Click(i); };
     numberQuestion(txtNumberGuess, cmdSubmit, 11888, 5070);
     cmdSubmit.setLeft(11648);

@@ -9,7 +9,7 @@ REGISTER_PAGE(frmBETut25);
 frmBETut25::frmBETut25() : WorkedExamplePage("frmBETut25", betut::workedExample25(), palette::Magenta)
 {
     design::buttons(CmdAnswer, {{"4", 4568, 7740, 1455}, {"6", 6368, 7740, 1455}, {"12", 8048, 7740, 1455}});
-    design::praise(lblPraise, {9600, 7800, 4215});
+    design::praise(lblPraise, {9720, 7800, 4215});
     // Each ends in a head: up at the 3, down at the coefficient.
     designCrossArrow(Line2, palette::Orange,
                      {{11175, 2640, 11175, 2940}, {6495, 2940, 11175, 2940}, {6495, 2520, 6495, 2940},

@@ -20,7 +20,8 @@ constexpr Colour kDarkRed = 0x000040;
 void column(ControlArray<Label>& labels, const QStringList& captions, Colour last, double centre)
 {
     for (int i = 0; i < 3; ++i)
-        design::text(labels.add(i), {captions[i], 4290 + i * 720.0, centre - 2400, 4800, {}, Alignment::Center,
+        // Wide enough for "to form one molecule of" on one line.
+        design::text(labels.add(i), {captions[i], 4290 + i * 720.0, centre - 3120, 6240, {}, Alignment::Center,
                                      i == 2 ? last : Cyan});
 }
 } // namespace
@@ -73,9 +74,12 @@ frmBETut3::frmBETut3()
     for (ControlArray<Label>* a : {&Label8, &Label10}) {
         const bool left = a == &Label8;
         const double start = left ? 1868 : 8468, width = left ? 6495 : 5055;
-        design::texts(*a, {{"It shows the ", left ? 6090.0 : 6810.0, start, width / 2, {}, Alignment::Left},
+        // A size down from the sentences, so each line stands inside its
+        // own side's box.
+        constexpr double points = 24;
+        design::texts(*a, {{"It shows the ", left ? 6090.0 : 6810.0, start, width / 2, {}, Alignment::Left, Cyan, points},
                            {left ? "REACTANTS" : "PRODUCTS", left ? 6090.0 : 6810.0, start + width / 2, width / 2, {},
-                            Alignment::Left, Magenta}});
+                            Alignment::Left, Magenta, points}});
     }
 
     design::placeholder(ShapeClueBox1, 4815, 4080, 5655, 5295);

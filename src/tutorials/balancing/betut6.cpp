@@ -44,7 +44,7 @@ frmBETut6::frmBETut6()
 
     design::text(Label2.add(0), {"hydrogen", 3450, 2228, 2700});
     design::text(Label2.add(1), {"reacts with chlorine", 3450, 6068, 3000, 1470});
-    design::text(Label2.add(2), {"to form hydrogen chloride", 3330, 10028, 3480, 1470});
+    design::text(Label2.add(2), {"to form hydrogen chloride", 3330, 9548, 4440, 1470});
 
     tableLabel(lblRPHeading.add(0), QStringLiteral("REACTANTS"), 3855, 3330, Cyan, 3600, 735);
     tableLabel(lblRPHeading.add(1), QStringLiteral("PRODUCTS"), 7575, 3330, Cyan, 3600, 735);

@@ -67,10 +67,11 @@ void joinFormula(const std::vector<Label*>& labels, int mode = 2);
 double captionWidth(const Label& label);
 
 // The table: a row box (filled, 7815 x 855), a symbol or count label (30 pt,
-// 975 wide, centred), and a typed cell over a count label.
+// 975 wide, centred, as tall as its line so the tail of a g is not cut),
+// and a typed cell over a count label.
 Shape& rowBox(Shape& box, double left, double top, Colour fill);
 Label& tableLabel(Label& label, const QString& caption, double left, double top, Colour colour,
-                  double width = 975, double height = 615);
+                  double width = 975, double height = 690);
 forms::TextBox& tableCell(forms::TextBox& cell, const Label& over, double height = 690);
 
 // The number question: box (no key filter unless maxDigits is given), its

@@ -1,5 +1,7 @@
 #include "tutorials/formulae/wcft_common.h"
 
+#include <algorithm>
+
 #include "chemtext/lineup.h"
 #include "shell/page_design.h"
 
@@ -21,7 +23,9 @@ void blinkLines(ControlArray<forms::Line>& lines)
 void clueNote(Shape& shape, Label& label, const Place& place, Colour fill, double points, const char* text)
 {
     design::box(shape, {place.left, place.top, place.width, place.height, fill, fill, ShapeKind::RoundedRectangle});
-    const double margin = 90;
+    // Clear of the rounded corners: a line at the top or bottom of the note
+    // would otherwise run into the curve.
+    const double margin = std::min(place.width, place.height) / 6 * 0.3;
     design::text(label, {QString::fromUtf8(text), place.top + margin, place.left + margin, place.width - 2 * margin,
                          place.height - 2 * margin, Alignment::Center, palette::DarkBlue, points});
 }

@@ -23,6 +23,9 @@ constexpr double kRowPicture = 375;
 constexpr double kRowPitch = 480;
 constexpr double kRowLeft = 7300;
 constexpr double kRowTop = 7500;
+// Where the navigation row stands on the designed page; the last line of
+// electrons keeps this far above it.
+constexpr double kNavigationTop = 9480, kNavigationGap = 150;
 constexpr double kRuleTop = 5600;
 
 } // namespace
@@ -148,15 +151,19 @@ void IonAtomPage::designAnswers(const QStringList& textChoices, double textPoint
 void IonAtomPage::designRows(int protonPictures, int electronPictures, RowCounts counts, bool oneLine)
 {
     counts_ = counts;
+    // Two lines of each stand a little higher, so the second line of
+    // electrons keeps clear of the navigation row.
+    const int lines = (std::max(oneLine ? 0 : protonPictures, electronPictures) + 9) / 10;
+    const double rowTop = std::min(kRowTop, kNavigationTop - kNavigationGap - (lines - 1) * 1080 - 480 - kRowPicture);
     for (int i = 0; i < protonPictures; ++i) {
         const int line = oneLine ? 0 : i / 10, col = oneLine ? i : i % 10;
         design::picture(imgRowProton.add(i), {"atoms/proton.svg", kRowLeft + col * kRowPitch,
-                                              kRowTop + line * 1080, kRowPicture, kRowPicture});
+                                              rowTop + line * 1080, kRowPicture, kRowPicture});
     }
     for (int i = 0; i < electronPictures; ++i) {
         const int line = i / 10, col = i % 10;
         design::picture(imgRowElectron.add(i), {"atoms/electron.svg", kRowLeft + col * kRowPitch,
-                                                kRowTop + 480 + line * 1080, kRowPicture, kRowPicture});
+                                                rowTop + 480 + line * 1080, kRowPicture, kRowPicture});
     }
 }
 
@@ -170,26 +177,29 @@ void IonAtomPage::designSymbol(const QString& symbol, const QString& charge, Col
     s.setVisible(false);
     Label& c = Label6.add(1);
     styleLabel(c, charge, chargePoints, colour, Alignment::Left);
-    c.Move(left + w, top - 240, 1400, 1200);
+    // As tall as the charge's line, so the sign is never cut at the bottom.
+    c.Move(left + w, top - 240, 1400, std::max(1200.0, textHeightPx(c.font(), charge) * kTwipsPerPixel));
     c.setVisible(false);
 }
 
-void IonAtomPage::designRuleBox(const QStringList& lines, const std::vector<int>& stacked)
+void IonAtomPage::designRuleBox(const QStringList& lines, const std::vector<int>& stacked, double reachLeft)
 {
     // The lines stand one under the other, each as tall as its wrapped
     // caption; the box holds them.
-    const double width = 7070;
+    const double boxLeft = kRowLeft - reachLeft, boxWidth = 7370 + reachLeft;
+    const double width = boxWidth - 300;
     double top = kRuleTop + 100;
     for (int i = 0; i < lines.size(); ++i) {
         Label& l = LabelClue.add(i);
-        const Font f = palette::times(20.25);
-        const int rows = std::max(1, int(std::ceil(textWidthPx(f, lines[i]) * kTwipsPerPixel / (width - 150))));
-        const double height = rows * textHeightPx(f, lines[i]) * kTwipsPerPixel;
-        design::text(l, {lines[i], top, kRowLeft + 150, width, height, Alignment::Center, palette::DarkBlue, 20.25});
+        // As many rows as the caption wraps to at this width.
+        design::text(l, {lines[i], top, boxLeft + 150, width, {}, Alignment::Center, palette::DarkBlue, 20.25});
+        const auto rows = std::max<qsizetype>(1, l.layoutLines().size());
+        const double height = double(rows) * textHeightPx(l.font(), lines[i]) * kTwipsPerPixel;
+        l.setHeight(height);
         if (std::find(stacked.begin(), stacked.end(), i) != stacked.end())
             top += height + 60;
     }
-    styleClueBox(ShapeClue.add(0), kRowLeft, kRuleTop, 7370, top - kRuleTop + 40);
+    styleClueBox(ShapeClue.add(0), boxLeft, kRuleTop, boxWidth, top - kRuleTop + 40);
     // The box was made after its lines: it goes behind them.
     ShapeClue[0].ZOrder(1);
 }

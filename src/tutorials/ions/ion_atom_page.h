@@ -185,7 +185,11 @@ protected:
     // The naming-rule box with its lines; the lines listed in `stacked`
     // stand one under the other in that order, the others where the page
     // puts them.
-    void designRuleBox(const QStringList& lines, const std::vector<int>& stacked);
+    // reachLeft widens the box into the gap beside a small atom (by
+    // kRuleReach beside sodium's and oxygen's), so its lines wrap less and
+    // it ends above the rows and the ion's symbol.
+    static constexpr double kRuleReach = 1500;
+    void designRuleBox(const QStringList& lines, const std::vector<int>& stacked, double reachLeft = 0);
     // Lines that close the outline, and the pink ring round the new outer
     // shell.
     void designOutline(const Outline& outline, int lineWidth, forms::Image& pinkShell, int pinkWidth);

@@ -51,7 +51,8 @@ frmMakeIon12::frmMakeIon12()
     designRuleBox({QStringLiteral("Remember, when atoms form NEGATIVE ions, we change the ending of the element "
                                   "name to ~IDE."),
                    QStringLiteral("Oxygen atoms form oxide ions.")},
-                  {0, 1});
+                  {0, 1},
+                  kRuleReach);
 
     buttons(kDoStep, 1,
             clue({"", "It would be very", "difficult for", "oxygen to give", "away as many as", "6 electrons.", "",

@@ -114,10 +114,11 @@ frmMakeIon19::frmMakeIon19()
         l.setVisible(false);
     }
     const Image& last = imgProton[21];
-    design::text(Label5.add(0), {QStringLiteral("Na"), 6150, last.Left() + 450, 1150, 1200, Alignment::Left,
-                                 palette::Yellow, 48});
-    design::text(Label5.add(1), {QStringLiteral("+"), 5950, last.Left() + 1600, 600, 1200, Alignment::Left,
-                                 palette::Yellow, 48});
+    // A size down from 48 so the raised "+" ends inside the fourth box.
+    design::text(Label5.add(0), {QStringLiteral("Na"), 6210, last.Left() + 450, 1000, 1200, Alignment::Left,
+                                 palette::Yellow, 42});
+    design::text(Label5.add(1), {QStringLiteral("+"), 6030, last.Left() + 1450, 600, 1200, Alignment::Left,
+                                 palette::Yellow, 42});
 
     // The boxes behind everything, the electron in front of its atom.
     for (Control* c : std::initializer_list<Control*>{&lbl288, &Label4, &Image2})

@@ -71,7 +71,9 @@ frmMakeIon2::frmMakeIon2()
     txtNumberGuess.KeyPress = nullptr;
     design::submitButton(cmdSubmit, {3300, 6900, 1815, 960});
     design::praise(lblPraise, {1000, 8100});
-    design::placeholder(ShapeClueBox1, 600, 3300, 6600, 4200);
+    // Between the answer box and the atom, below the question: the clue
+    // hides neither.
+    design::placeholder(ShapeClueBox1, 5280, 5280, 3540, 4080);
 
     design::timer(Timer1, 20, [this] { Timer1_Timer(); });
     cmdSubmit.Click = [this] { cmdSubmit_Click(); };

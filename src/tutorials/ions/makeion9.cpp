@@ -32,12 +32,16 @@ frmMakeIon9::frmMakeIon9()
     for (const auto& row : made.rows())
         joinLabels(*this, row, 2);
     Label5.setCaption(QStringLiteral("Now sodium's outer shell is like that of a Noble Gas."));
+    // Below the three lines of "So it will give its outer electron to any
+    // other atom that wants it.", which stands over it at step 8.
+    Label5.setTop(Label4.Top() + Label4.Height() + 90);
 
     designRuleBox({QStringLiteral("+"),
                    QStringLiteral("When atoms form positive ions, the name of the ion is the same as the name of "
                                   "the element."),
                    QStringLiteral("Sodium atoms form sodium ions : Na")},
-                  {1, 2});
+                  {1, 2},
+                  kRuleReach);
     // The example's charge raised just after "Na".
     Label& example = LabelClue[2];
     const double w = textWidthPx(example.font(), example.Caption()) * kTwipsPerPixel;

@@ -56,7 +56,7 @@ frmIsotopes10::frmIsotopes10()
     design::buttons(CmdAnswer, {{"the same", 3435, 5400, 3900, 855}, {"different", 7935, 5400, 3900, 855}});
     CmdAnswer.Click = [this](int i) { CmdAnswer_Click(i); };
     design::praise(lblPraise, {5107, 6600});
-    design::placeholder(ShapeClueBox1, 9000, 5400, 5700, 3960);
+    design::placeholder(ShapeClueBox1, 7035, 6360, 5700, 2985);
 }
 
 void frmIsotopes10::showIsotope(int side, bool visible)

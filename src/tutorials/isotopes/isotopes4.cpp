@@ -27,9 +27,10 @@ frmIsotopes4::frmIsotopes4()
     oxygen.add(Label5, {4635, {"All ", "oxygen ", "atoms have ", "8 ", "protons."}, {Cyan, Red, Cyan, Red, Cyan}});
     oxygen.add(Label7, {6840, {"The Atomic Number of oxygen is ", "8", "."}, {Cyan, Red, Cyan}});
     // Set to the right of Label3, so that the line they make with it is
-    // centred on the page.
+    // centred on the page: the span ends as far from the right edge as
+    // Label3 starts from the left.
     for (int i = 0; i < 4; ++i)
-        design::text(Label6.add(i), {QString(), 3900, 7200 + i * 1867.5, 1867.5, {}, Alignment::Left});
+        design::text(Label6.add(i), {QString(), 3900, 6600 + i * 1867.5, 1867.5, {}, Alignment::Left});
 
     // Eight protons for oxygen, twenty for calcium, each row centred.
     for (int i = 0; i < 8; ++i)
@@ -39,7 +40,7 @@ frmIsotopes4::frmIsotopes4()
 
     design::text(Label4, {"What is the  Atomic Number of calcium?", 5880});
     design::numberBox(txtNumberGuess, {5460, 6840});
-    design::submitButton(cmdSubmit, {7920, 7080});
+    design::submitButton(cmdSubmit, {7920, 7080, 2055});
     cmdSubmit.Click = [this] { cmdSubmit_Click(); };
     design::praise(lblPraise, {9780, 7260});
 }

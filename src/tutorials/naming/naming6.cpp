@@ -24,11 +24,12 @@ frmNCTut6::frmNCTut6()
 
     // "fluorine magneside" is meant to be wrong twice over: the metal comes
     // second and the wrong element's ending is changed.
-    design::buttons(CmdAnswer, {{"magnesium fluorine", 4628, 3840, 6015, 855, Yellow, 24},
-                                {"fluorine magneside", 4628, 4800, 6015, 855, Yellow, 24},
-                                {"magnesium fluoride", 4628, 5760, 6015, 855, Yellow, 24}});
+    // Below the two clue places, so neither clue hides an answer.
+    design::buttons(CmdAnswer, {{"magnesium fluorine", 4628, 4560, 6015, 855, Yellow, 24},
+                                {"fluorine magneside", 4628, 5520, 6015, 855, Yellow, 24},
+                                {"magnesium fluoride", 4628, 6480, 6015, 855, Yellow, 24}});
     CmdAnswer.Click = [this](int index) { CmdAnswer_Click(index); };
-    design::praise(lblPraise, {5108, 6840});
+    design::praise(lblPraise, {5108, 7560});
 
     design::placeholder(ShapeClueBox1, 360, 240, 4695, 4215);
     design::placeholder(ShapeClueBox2, 10200, 240, 4695, 4215);

@@ -28,7 +28,9 @@ frmNCTut8::frmNCTut8()
                                 {"non-metal", 7920, 2520, 3015, 855, Yellow, 24}});
     CmdAnswer.Click = [this](int index) { CmdAnswer_Click(index); };
 
-    design::placeholder(Shape2, 5400, 3840, 5700, 2205);
+    // Centred far enough left that the longest line, "the word POTASSIUM
+    // will be", stays clear of the buttons beside it.
+    design::placeholder(Shape2, 4560, 3840, 5700, 2205);
     design::text(Label4.add(0), {"In the name of a compound", 3840});
     design::texts(Label5, {{"containing ", 4575}, {QString(), 4575}});
     design::texts(Label6, {{"the word ", 5310}, {QString(), 5310}, {" will be", 5310}});

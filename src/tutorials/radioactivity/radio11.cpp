@@ -9,7 +9,7 @@ class frmRadio11 : public radio::TableLookUpPage {
 public:
     frmRadio11()
         : TableLookUpPage("frmRadio11", {95, 93, "Americium is element number 95.",
-                                         "It has changed into Neptunium, element number 93.", 1215, 1335, 10,
+                                         "It has changed into Neptunium, element number 93.",
                                          "radio/pointer_left.svg", false})
     {
     }

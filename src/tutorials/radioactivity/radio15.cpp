@@ -9,7 +9,7 @@ class frmRadio15 : public radio::TableLookUpPage {
 public:
     frmRadio15()
         : TableLookUpPage("frmRadio15", {6, 7, "Carbon is element number 6.",
-                                         "It has changed into Nitrogen, element number 7.", 735, 855, 5,
+                                         "It has changed into Nitrogen, element number 7.",
                                          "radio/pointer_right.svg", true})
     {
     }

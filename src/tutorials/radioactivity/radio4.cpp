@@ -19,7 +19,8 @@ namespace {
 void wordInGap(Label& word, const QString& caption, const Label& sentence)
 {
     const QRectF gap = GapInCaption(sentence);
-    design::text(word, {caption, gap.top(), gap.left(), gap.width(), gap.height(), Alignment::Left, Yellow});
+    design::text(word, {caption, gap.top(), gap.left(), gap.width(), gap.height(), Alignment::Left, Yellow,
+                        sentence.FontSize()});
     const double width = textWidthPx(word.font(), caption) * kTwipsPerPixel;
     word.Move(gap.right() - width - 15, gap.top(), width + 15, gap.height());
 }
@@ -52,8 +53,10 @@ frmRadio4::frmRadio4()
     for (int k = 0; k < 2; ++k)
         design::box(ShapeNeutron.add(k), {12540, 2760 + k * 600.0, 495, 495, Green, Green, ShapeKind::Circle});
     design::text(Label8.add(0), {QString(), 4560, 12000, 1500, 1830});
-    design::text(Label10, {"The nuclei of these unstable isotopes want to split apart, or           .", 6600, 9000,
-                           5775, 2070});
+    // Inside the right frame's border with room to spare, a size down so
+    // its widest line fits there.
+    design::text(Label10, {"The nuclei of these unstable isotopes want to split apart, or           .", 6600, 9097,
+                           5580, 2070, Alignment::Center, palette::SentenceColour, 27.75});
 
     wordInGap(LabelWord.add(0), QStringLiteral("stable"), Label1);
     wordInGap(LabelWord.add(1), QStringLiteral(" decay"), Label10);

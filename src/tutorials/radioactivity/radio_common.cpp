@@ -160,7 +160,9 @@ AlphaDecayPage::AlphaDecayPage(const char* name)
     // The symbols are wider than the pictures above them: room after the
     // arrow for a three-digit mass number, and after the symbol for "Np".
     arrowRight(Line1, 3, 4560, 5400, kSymbolY);
-    plus(Line1, 6, 8160, kRowY);
+    // Midway between the new nucleus's outer helium nuclei (which reach past
+    // its picture, to 8079) and the helium nucleus that left, clear of both.
+    plus(Line1, 6, 8400, kRowY, 360);
     plus(Line1, 8, 9660, kSymbolY);
     design::text(Label6.add(0), {QString(), kSymbolTop, 1650, 1500, 1830});
     design::text(Label7.add(0), {QString(), kSymbolTop, 6960, 1500, 1830});

@@ -12,8 +12,6 @@ struct LookUp {
     int to;              // what it has become
     const char* fromText;
     const char* toText;
-    double ringWidth, ringHeight;
-    int ringBorder;
     const char* pointer; // picture, placed beside the two rings
     bool pointerAbove;
 };

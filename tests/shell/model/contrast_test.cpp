@@ -27,3 +27,11 @@ TEST(Contrast, TextIsWhiteUnlessWhiteWouldNotRead)
         EXPECT_GE(contrastRatio(textColourOn(back), back), MinTextContrast) << std::hex << back;
     }
 }
+
+TEST(Contrast, WordsInAPiecesBlueReadOnTheBlackPage)
+{
+    EXPECT_EQ(wordColourOnBlack(Blue), BrightBlue);
+    EXPECT_GE(contrastRatio(wordColourOnBlack(Blue), Black), MinTextContrast);
+    for (forms::Colour c : {Red, Green, Yellow, Magenta, Salmon})
+        EXPECT_EQ(wordColourOnBlack(c), c);
+}

@@ -132,6 +132,9 @@ TEST_F(IsotopesPages, Page4TeachesTheAtomicNumberAndAsksItTwice)
     EXPECT_FALSE(p.Image1[0].Visible());
     EXPECT_EQ(p.Label3.Caption(), QStringLiteral("All "));
     expectJoined({&p.Label3, &p.Label6[0], &p.Label6[1], &p.Label6[2], &p.Label6[3]});
+    // Centred where every other line of the page is.
+    const double centre = middle({&p.Label1[0], &p.Label1[1], &p.Label1[2]});
+    EXPECT_NEAR(middle({&p.Label3, &p.Label6[0], &p.Label6[1], &p.Label6[2], &p.Label6[3]}), centre, 15);
     EXPECT_EQ(p.Label6[0].ForeColor(), 0xE0E0E0);
     EXPECT_EQ(p.Image2.Count(), 20);
     EXPECT_TRUE(p.Image2[19].Visible());
@@ -159,6 +162,7 @@ TEST_F(IsotopesPages, Page4TeachesTheAtomicNumberAndAsksItTwice)
     EXPECT_EQ(p.Label6[0].Caption(), QStringLiteral("helium "));
     EXPECT_EQ(p.Label6[0].ForeColor(), Yellow);
     expectJoined({&p.Label3, &p.Label6[0], &p.Label6[1], &p.Label6[2], &p.Label6[3]});
+    EXPECT_NEAR(middle({&p.Label3, &p.Label6[0], &p.Label6[1], &p.Label6[2], &p.Label6[3]}), centre, 15);
 
     next(p);
     EXPECT_EQ(p.Label4.Caption(), QStringLiteral("How many protons do helium atoms have?"));

@@ -745,19 +745,38 @@ TEST_F(RadioPages, Pages11And15LookTheNewElementUpInTheWhiteTable)
                 // carbon and nitrogen, where white would not read.
                 EXPECT_EQ(p.LabelSymbol[zs[j]].ForeColor(), textColourOn(box.BackColor())) << zs[j];
                 EXPECT_GE(contrastRatio(p.LabelSymbol[zs[j]].ForeColor(), box.BackColor()), MinTextContrast);
-                // Its ring round it.
+                // Its ring round it, hugging the box (the layout check sees
+                // that it hides nothing).
                 const Shape& ring = p.Shape1[j];
                 EXPECT_TRUE(ring.Visible());
                 EXPECT_EQ(ring.BorderColor(), Yellow);
-                EXPECT_NEAR(ring.Left() + ring.Width() / 2, box.Left() + box.Width() / 2, 1);
-                EXPECT_NEAR(ring.Top() + ring.Height() / 2, box.Top() + box.Height() / 2, 1);
-                EXPECT_GE(ring.Width(), box.Width());
+                EXPECT_NEAR(ring.Left() + ring.Width() / 2, box.Left() + box.Width() / 2, 60);
+                EXPECT_NEAR(ring.Top() + ring.Height() / 2, box.Top() + box.Height() / 2, 60);
+                EXPECT_NEAR(ring.Width(), box.Width(), 60);
+                EXPECT_NEAR(ring.Height(), box.Height(), 60);
             }
             EXPECT_EQ(p.LabelPTBox[c.to].BackStyle() == 1, k == 1);
         }
         EXPECT_TRUE(p.Image1.Visible());
         next(p);
         EXPECT_EQ(currentName(), QString::fromUtf8(c.next));
+        Pages::unloadAll();
+        settle();
+    }
+}
+
+// The plus sign of the picture row stands clear of the new nucleus, whose
+// outer helium nuclei reach past its picture, and of the helium nucleus.
+TEST_F(RadioPages, Pages10And12KeepThePlusSignClearOfBothNuclei)
+{
+    for (const char* name : {"frmRadio10", "frmRadio12"}) {
+        auto& p = open<radio::AlphaDecayPage>(QString::fromUtf8(name));
+        double nucleusRight = 0;
+        for (const Image& i : p.Image2)
+            nucleusRight = std::max(nucleusRight, i.Left() + i.Width());
+        const forms::Line& arm = p.Line1[6].X1() != p.Line1[6].X2() ? p.Line1[6] : p.Line1[7];
+        EXPECT_GE(std::min(arm.X1(), arm.X2()), nucleusRight + 90) << name;
+        EXPECT_LE(std::max(arm.X1(), arm.X2()), p.ImageHelium.Left() - 90) << name;
         Pages::unloadAll();
         settle();
     }
