@@ -36,7 +36,7 @@ void DrawIonLabel(forms::Surface& page, const IonPiece& piece)
     page.CurrentY = label.symbolY;
     PrintWithSubscripts(QString::fromStdString(piece.Symbol), page);
     page.CurrentY = label.chargeY;
-    page.Print(QString::fromStdString(piece.Charge), false);
+    page.Print(QString::fromStdString(printedCharge(piece)), false);
 
     page.setFontName(name);
     page.setFontSize(size);

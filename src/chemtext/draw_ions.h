@@ -18,7 +18,8 @@ void DrawIon(forms::Form& page, IonPiece& piece, const forms::Shape& shape);
 // ForeColor. The page must be in pixels.
 void DrawIonOutline(forms::Surface& page, const IonPiece& piece);
 
-// The symbol with its digits lowered and the charge raised half a line, in
+// The symbol with its digits lowered and the charge (unless the piece is an
+// atom of a molecule) raised half a line, in
 // black, the font grown until the text is at least half as wide as the
 // piece. The page must be in pixels; its font and ForeColor are put back.
 void DrawIonLabel(forms::Surface& page, const IonPiece& piece);

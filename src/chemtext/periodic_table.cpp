@@ -4,6 +4,7 @@
 #include "forms/basic.h"
 #include "shell/layout.h"
 #include "shell/page_design.h"
+#include "shell/model/contrast.h"
 #include "shell/palette.h"
 
 using namespace forms;
@@ -114,14 +115,20 @@ void ShowSymbolInColour(Form& page, int Z, Colour colour)
 void HighlightElement(Form& page, int Z)
 {
     Label& b = boxes(page)[Z];
-    b.setForeColor(palette::White);
+    const Colour text = palette::textColourOn(b.BackColor());
+    b.setForeColor(text);
     b.setBackStyle(1);
     b.setVisible(true);
-    ShowSymbolInColour(page, Z, palette::White);
+    ShowSymbolInColour(page, Z, text);
 }
 
 void HideElement(Form& page, int Z)
 {
-    boxes(page)[Z].setBackStyle(0);
+    Label& b = boxes(page)[Z];
+    // A number lit in black on a light box goes back to white, or it would
+    // vanish on the black page.
+    if (b.BackStyle() == 1 && b.ForeColor() == palette::textColourOn(b.BackColor()))
+        b.setForeColor(palette::White);
+    b.setBackStyle(0);
     symbols(page)[Z].setVisible(false);
 }

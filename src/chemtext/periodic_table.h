@@ -68,9 +68,11 @@ void SetBoxNumberColour(forms::Form& page, int Z, forms::Colour colour);
 // Symbol Z in the colour, shown.
 void ShowSymbolInColour(forms::Form& page, int Z, forms::Colour colour);
 
-// Box Z opaque in its category colour with a white number, and its symbol in
-// white, both shown.
+// Box Z opaque in its category colour with its number and symbol shown in
+// white, or in black where white would not read on that colour (the basic
+// metals' yellow, the semi-metals' light green and the other light ones).
 void HighlightElement(forms::Form& page, int Z);
 
-// Box Z transparent again (its number stays) and its symbol hidden.
+// Box Z transparent again (its number stays, white if it was lit in black)
+// and its symbol hidden.
 void HideElement(forms::Form& page, int Z);

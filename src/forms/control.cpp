@@ -173,8 +173,10 @@ void Control::fireMouseMove(int button, int shift, double x, double y) { FIRE(Mo
 
 ControlArrayBase::ControlArrayBase(Form* form, const QString& name) : form_(form), name_(name)
 {
-    if (form_)
+    if (form_) {
         form_->registerArray(this);
+        declared_ = form_->declare();
+    }
 }
 
 ControlArrayBase::~ControlArrayBase()
@@ -204,6 +206,8 @@ void ControlArrayBase::attach(Control* c)
 {
     c->array_ = this;
     items_[c->Index()] = c;
+    if (form_ && c->isLightweight())
+        form_->placeAsDeclared(c, declared_);
 }
 
 void ControlArrayBase::detach(int index) { items_.erase(index); }

@@ -128,7 +128,9 @@ public:
     void ZOrder(int position = 0);
 
     // Lightweight controls are painted by their page, under every windowed
-    // control, in creation order.
+    // control, back to front in the order the page declares them (the
+    // design-time elements of an array where the array is declared), until
+    // ZOrder moves one.
     virtual void paint(QPainter&) {}
     // Whether a click at this page pixel lands on the control.
     virtual bool hitTest(QPoint px) const;
@@ -165,6 +167,7 @@ public:
 
 protected:
     friend class ControlArrayBase;
+    friend class Form;
     virtual void geometryChanged();
     // Repaints where the control was and where it is now.
     void requestRepaint();
@@ -176,6 +179,7 @@ protected:
     Form* form_;
     QString name_;
     int index_;
+    int declared_ = 0; // the page's count of declarations when this one was made
     ControlArrayBase* array_ = nullptr;
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0; // twips
     bool visible_ = true;

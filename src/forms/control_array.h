@@ -29,12 +29,15 @@ public:
     Control* at(int index) const;
 
 protected:
+    // A design-time element: it takes the array's place among the page's
+    // controls, so it paints where the array is declared.
     void attach(Control* c);
     void detach(int index);
     [[noreturn]] void missing(int index) const;
 
     Form* form_;
     QString name_;
+    int declared_ = 0;
     std::map<int, Control*> items_;
 };
 
@@ -74,6 +77,8 @@ public:
         T& c = add(index);
         c.copyFrom(proto);
         c.setVisible(false);
+        // Loaded at run time, it lies in front, as a new control would.
+        c.ZOrder(0);
         return c;
     }
 

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QToolTip>
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "forms/host.h"
@@ -194,7 +195,22 @@ void Form::placePopup()
 
 // ---- Controls ----------------------------------------------------------------
 
-void Form::registerControl(Control* c) { controls_.push_back(c); }
+void Form::registerControl(Control* c)
+{
+    c->declared_ = declare();
+    controls_.push_back(c);
+}
+
+void Form::placeAsDeclared(Control* c, int declared)
+{
+    c->declared_ = declared;
+    auto it = std::find(controls_.begin(), controls_.end(), c);
+    if (it != controls_.end())
+        controls_.erase(it);
+    auto later = std::find_if(controls_.begin(), controls_.end(),
+                              [declared](const Control* o) { return o->declared_ > declared; });
+    controls_.insert(later, c);
+}
 
 void Form::unregisterControl(Control* c)
 {
@@ -213,6 +229,9 @@ void Form::reorder(Control* c, bool toFront)
     if (it == controls_.end())
         return;
     controls_.erase(it);
+    // Placed by hand now: elements declared later go behind a control
+    // brought to the front, and in front of one sent to the back.
+    c->declared_ = toFront ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
     if (toFront)
         controls_.push_back(c);
     else

@@ -133,6 +133,11 @@ public:
     void registerControl(Control* c);
     void unregisterControl(Control* c);
     void registerArray(ControlArrayBase* a);
+    // The count of controls and arrays declared so far, as each is made.
+    int declare() { return declared_++; }
+    // Moves a lightweight control to the place of its declaration among the
+    // others: in front of every one declared before it, behind the rest.
+    void placeAsDeclared(Control* c, int declared);
     void unregisterArray(ControlArrayBase* a);
     // A control's old or new place: only that part of the page repaints.
     void controlChanged(const QRect& px)
@@ -204,6 +209,7 @@ private:
     bool deactivatePending_ = false;
     bool deactivateFired_ = false;
     std::vector<Control*> controls_;
+    int declared_ = 0;
     QHash<QString, ControlArrayBase*> arrays_;
     CommandButton* default_ = nullptr;
     FocusableControl* activeControl_ = nullptr;

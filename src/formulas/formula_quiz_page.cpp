@@ -7,6 +7,7 @@
 #include "formulas/model/formula_model.h"
 #include "formulas/model/formula_quiz_logic.h"
 #include "formulas/formula_quiz_score.h"
+#include "shell/model/contrast.h"
 #include "shell/answer_boxes.h"
 #include "shell/help_box.h"
 #include "shell/layout.h"
@@ -213,8 +214,10 @@ void NextFormulaQuestion(frmformulaQuiz& page)
     page.lblCation.setCaption(QString::fromStdString(cation.IonName));
     page.lblSpace.setCaption(QStringLiteral(" "));
     page.lblAnion.setCaption(QString::fromStdString(anion.IonName));
-    page.lblCation.setForeColor(cation.Colour);
-    page.lblAnion.setForeColor(anion.Colour);
+    // The ions' names in their pieces' colours, ammonium's and copper's
+    // blue lightened so they read on the black page.
+    page.lblCation.setForeColor(palette::wordColourOnBlack(cation.Colour));
+    page.lblAnion.setForeColor(palette::wordColourOnBlack(anion.Colour));
     JoinLabels3(page, page.lblCation, page.lblSpace, page.lblAnion, 2);
 
     page.tmrCursor.setEnabled(true);

@@ -171,3 +171,36 @@ TEST_F(DrawIonTest, CompletesTheRecordAndPutsThePageBack)
             black += (img.pixel(x, y) & 0xFFFFFF) == 0;
     EXPECT_GT(black, 30);
 }
+
+// The atoms of a hydrogen chloride molecule keep the Vs that make them fit,
+// but print their bare symbols, as lone atoms do: a molecule holds no ions.
+TEST_F(DrawIonTest, AnAtomOfAMoleculeKeepsItsVButPrintsNoCharge)
+{
+    auto labelPixels = [](const IonPiece& want, bool charged) {
+        Board page;
+        page.setScaleMode(ScaleMode::Pixels);
+        page.place.Move(200, 150, 113, 113);
+        IonPiece p = want;
+        p.ChargePrinted = charged;
+        DrawIon(page, p, page.place);
+        const QImage img = page.composed();
+        // The black of the label, inside the square clear of the Vs.
+        std::vector<QPoint> black;
+        for (int y = p.PieceTop + 30; y < p.PieceTop + p.PieceSize - 30; ++y)
+            for (int x = p.PieceLeft + 30; x < p.PieceLeft + p.PieceSize - 30; ++x)
+                if ((img.pixel(x, y) & 0xFFFFFF) == 0)
+                    black.emplace_back(x, y);
+        return std::make_pair(p, black);
+    };
+    for (const auto& [code, connector] : std::vector<std::pair<const char*, int>>{{"H", 2}, {"Cl", 5}}) {
+        SCOPED_TRACE(code);
+        const auto [atom, atomInk] = labelPixels(ion(code, connector), false);
+        const auto [lone, loneInk] = labelPixels(ion(code, 0), true);
+        const auto [charged, chargedInk] = labelPixels(ion(code, connector), true);
+        EXPECT_TRUE(atom.hasNotch(connector));
+        EXPECT_EQ(printedCharge(atom), "");
+        EXPECT_EQ(printedCharge(charged), charged.Charge);
+        EXPECT_EQ(atomInk, loneInk);
+        EXPECT_NE(atomInk, chargedInk);
+    }
+}

@@ -6,6 +6,7 @@
 
 #include "chemtext/model/elements.h"
 #include "chemtext/periodic_table.h"
+#include "shell/model/contrast.h"
 #include "shell/palette.h"
 #include "support/page_test.h"
 
@@ -152,12 +153,13 @@ TEST_F(PeriodicTableTest, HighlightAndHideSodium)
     const Label& symbol = page->LabelSymbol[11];
     EXPECT_EQ(box.BackStyle(), 1);
     EXPECT_EQ(box.BackColor(), Colour(0x8080FF));
-    EXPECT_EQ(box.ForeColor(), palette::White);
+    // White on the alkali metals' light red would read at 2.4:1 only.
+    EXPECT_EQ(box.ForeColor(), palette::Black);
     EXPECT_TRUE(symbol.Visible());
-    EXPECT_EQ(symbol.ForeColor(), palette::White);
+    EXPECT_EQ(symbol.ForeColor(), palette::Black);
     EXPECT_EQ(symbol.Caption(), QStringLiteral("Na"));
     EXPECT_GT(pixelsOf(box, 0x8080FF), 1500);
-    EXPECT_GT(pixelsOf(symbol, palette::White), 20);
+    EXPECT_GT(pixelsOf(symbol, palette::Black), 20);
 
     HideElement(*page, 11);
     EXPECT_EQ(box.BackStyle(), 0);
@@ -167,6 +169,34 @@ TEST_F(PeriodicTableTest, HighlightAndHideSodium)
     EXPECT_LT(pixelsOf(box, 0x8080FF), 50); // only the number's edges
     EXPECT_EQ(pixelsOf(symbol, palette::White), 0);
     EXPECT_GT(pixelsOf(box, palette::White), 3); // the number stays
+}
+
+// Every lit element's number and symbol read on its box at 3:1 at least:
+// white on the dark colours, black on the light ones (the basic metals'
+// yellow and the semi-metals' light green above all), and the number reads
+// again on the black page once the element is hidden.
+TEST_F(PeriodicTableTest, EveryLitElementsNumberAndSymbolReadOnItsBox)
+{
+    ShowTableWhiteNumbers(*page);
+    for (int z = 1; z <= 118; ++z) {
+        HighlightElement(*page, z);
+        const Label& box = page->LabelPTBox[z];
+        const Label& symbol = page->LabelSymbol[z];
+        EXPECT_GE(palette::contrastRatio(box.ForeColor(), box.BackColor()), palette::MinTextContrast) << z;
+        EXPECT_GE(palette::contrastRatio(symbol.ForeColor(), box.BackColor()), palette::MinTextContrast) << z;
+        const bool light = box.BackColor() == 0x00FFFF || box.BackColor() == 0x00FF00;
+        if (light)
+            EXPECT_EQ(symbol.ForeColor(), palette::Black) << z;
+        if (box.BackColor() == 0xFF0000 || box.BackColor() == 0x000080)
+            EXPECT_EQ(symbol.ForeColor(), palette::White) << z;
+    }
+    // As the student sees it: Al's symbol is drawn in black on yellow.
+    EXPECT_GT(pixelsOf(page->LabelSymbol[13], palette::Black), 20);
+    for (int z = 1; z <= 118; ++z) {
+        HideElement(*page, z);
+        EXPECT_GE(palette::contrastRatio(page->LabelPTBox[z].ForeColor(), page->BackColor()), palette::MinTextContrast)
+            << z;
+    }
 }
 
 TEST_F(PeriodicTableTest, GroupNumbersStayHiddenUntilShown)

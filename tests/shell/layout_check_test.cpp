@@ -27,8 +27,6 @@ const std::vector<Known>& knownFaults()
     static const std::vector<Known> k = {
         {"frmMakeIon17a", R"re(cut: ShapeClue\(0\) cuts LabelSymbol\(30\) "Zn")re",
          "the transition-metal clue box ends across period 4, over the lit Zn; not mended yet"},
-        {"frmMakeIon3", R"re(order: Shape1\(0\) is painted over Image1, which lies in front of it)re",
-         "the shells' paint order, mended with the drawing faults on another branch"},
     };
     return k;
 }

@@ -60,7 +60,7 @@ PiecePoint ionFillPoint(const IonPiece& piece)
 
 IonLabelLayout layOutIonLabel(const IonPiece& piece, const TextMeasure& measure)
 {
-    const std::string text = piece.Symbol + piece.Charge;
+    const std::string text = piece.Symbol + printedCharge(piece);
     IonLabelLayout label;
     if (!text.empty()) {
         // Without the height and size limits a text that measures nothing

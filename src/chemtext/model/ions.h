@@ -28,6 +28,9 @@ struct IonPiece {
     int PieceTop = 0;
     int PieceSize = 0;       // side of the square
     std::array<bool, NotchSlots> Notch{}; // Notch[slot - 1]
+    // False for an atom of a covalent molecule (H and Cl in HCl): its Vs
+    // still fit its partner's, but it carries no charge, so none is printed.
+    bool ChargePrinted = true;
 
     // Slot 1 to 8; any other slot has no V.
     bool hasNotch(int slot) const
@@ -56,6 +59,9 @@ const IonFacts* FindIon(const std::string& code);
 // Symbol, the table fields and the notch slots. An unknown code keeps the
 // table fields it had. Connector 0 gives no charge and no notches.
 void lookUpIon(IonPiece& piece);
+
+// The charge printed after the symbol: empty for an atom of a molecule.
+inline std::string printedCharge(const IonPiece& piece) { return piece.ChargePrinted ? piece.Charge : std::string(); }
 
 // Number of units of charge in a charge text ("2-" gives 2, "" gives 0).
 int chargeSize(const std::string& charge);

@@ -16,6 +16,9 @@ inline constexpr Colour Yellow = 0x00FFFF;
 inline constexpr Colour Red = 0x0000FF;
 inline constexpr Colour Green = 0x00FF00;
 inline constexpr Colour Blue = 0xFF0000;
+// Blue words on the black page: pure blue reads there at 2.4:1 only, this
+// blue of the same hue at 3.9:1 (and at 3:1 on the dark plum panels).
+inline constexpr Colour BrightBlue = 0xFF5050;
 inline constexpr Colour Magenta = 0xFF00FF;
 inline constexpr Colour Orange = 0x0080FF;
 inline constexpr Colour Grey = 0x888888;

@@ -46,7 +46,7 @@ frmAtoms13::frmAtoms13()
     neutral.add(Label1, {240, {"An atom is", "neutral", "if the number of"}, {Cyan, Yellow, Cyan}});
     neutral.add(Label1, {975, {"positive", "charges (protons)"}, {Red, Cyan}});
     neutral.add(Label1, {1710, {"is", "equal", "to the number of"}, {Cyan, Yellow, Cyan}});
-    neutral.add(Label1, {2445, {"negative", "charges (electrons)."}, {Blue, Cyan}});
+    neutral.add(Label1, {2445, {"negative", "charges (electrons)."}, {BrightBlue, Cyan}});
     design::picture(Image1, {"atoms/proton.svg", 11520, 1050, 570, 570});
     design::picture(Image2, {"atoms/electron.svg", 11760, 2520, 570, 570});
 
@@ -59,13 +59,13 @@ frmAtoms13::frmAtoms13()
         line("6", kTops[1], kTextLeft, Red),
         line("some neutrons,", kTops[2]),
         line("and 6 electrons.", kTops[3]),
-        line("6 ", kTops[3], kTextLeft, Blue),
+        line("6 ", kTops[3], kTextLeft, BrightBlue),
         line(" A neon atom ", kTops[0], 600),
         line("has 10 protons", kTops[1]),
         line("10", kTops[1], kTextLeft, Red),
         line("some neutrons", kTops[2]),
         line("and 10 electrons.", kTops[3]),
-        line("10", kTops[3], kTextLeft, Blue),
+        line("10", kTops[3], kTextLeft, BrightBlue),
     });
     for (int i : {2, 8})
         overlay(Label2[i], Label2[i - 1], QStringLiteral("has "));

@@ -28,7 +28,7 @@ frmAtoms15::frmAtoms15()
     protons.add(Label5, {3660, {"p", "ositive ", "p", "rotons,"}, {Red, Cyan, Red, Cyan}, kLeft, kWidth});
     neutrons.add(Label6, {4635, {"neut", "ral ", "neut", "rons,"}, {DarkGreen, Cyan, DarkGreen, Cyan}, kLeft, kWidth});
     design::text(Label8, {"and", 5610, kLeft, kWidth});
-    electrons.add(Label7, {6585, {"n", "e", "gative ", "e", "lectrons."}, {Cyan, Blue, Cyan, Blue, Cyan}, kLeft, kWidth});
+    electrons.add(Label7, {6585, {"n", "e", "gative ", "e", "lectrons."}, {Cyan, BrightBlue, Cyan, BrightBlue, Cyan}, kLeft, kWidth});
 
     heliumAtom(imgProton, imgNeutron, imgElectron, {11400, 6450});
     design::timer(Timer1, 100, [this] { Timer1_Timer(); });

@@ -103,7 +103,7 @@ void frmAtoms4::ShowStep()
         Label5.setVisible(true);
         break;
     case 7:
-        showElement(QStringLiteral("calcium"), QStringLiteral("Ca"), Blue);
+        showElement(QStringLiteral("calcium"), QStringLiteral("Ca"), BrightBlue);
         break;
     case 8:
         ShowHelpBox(QStringLiteral("The FIRST letter"), QStringLiteral("of the symbol"), QStringLiteral("is always a"),

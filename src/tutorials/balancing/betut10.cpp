@@ -35,12 +35,12 @@ frmBETut10::frmBETut10()
     design::Lines rule;
     rule.add(Label2, {4590, {"inside ", " the brackets"}, {Green, Cyan}});
     rule.add(Label2, {5310, {"by the number ", "outside ", "the brackets."}, {Cyan, Yellow, Cyan}});
-    rule.add(Label2, {6150, {"How many ", "nitrogen ", "atoms are in"}, {Cyan, Blue, Cyan}, kQuestionLeft,
+    rule.add(Label2, {6150, {"How many ", "nitrogen ", "atoms are in"}, {Cyan, BrightBlue, Cyan}, kQuestionLeft,
                       kQuestionWidth});
     const char* formula[7] = {"Zn(", "N", "O", "3", ")", "2", "?"};
     for (int i = 0; i < 7; ++i)
         formulaLabel(Label2.add(9 + i), QString::fromLatin1(formula[i]), 0, i == 3 || i == 5 ? 7590 : 7230,
-                     i == 3 || i == 5 ? 24 : 30, i == 1 ? Blue : i == 5 ? Yellow : Cyan);
+                     i == 3 || i == 5 ? 24 : 30, i == 1 ? BrightBlue : i == 5 ? Yellow : Cyan);
     layFormulaCentred(span(Label2, 9, 15), {}, kQuestionLeft + kQuestionWidth / 2);
 
     numberQuestion(txtNumberGuess, cmdSubmit, 6908, 7110, 2);

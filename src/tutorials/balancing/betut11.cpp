@@ -79,10 +79,10 @@ void frmBETut11::ShowStep()
         Label2[9].setCaption(QStringLiteral("Zn("));
         Label2[10].setCaption(QStringLiteral("N"));
         joinFormula(span(Label2, 9, 15));
-        Label2[10].setForeColor(Blue);
+        Label2[10].setForeColor(BrightBlue);
         Label2[14].setForeColor(Magenta);
         Label2[9].setForeColor(Cyan);
-        askAbout(QStringLiteral("nitrogen "), Blue);
+        askAbout(QStringLiteral("nitrogen "), BrightBlue);
         break;
     case kOxygen:
         HideNumberAnswer(*this);

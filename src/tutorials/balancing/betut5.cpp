@@ -35,8 +35,8 @@ void frmBETut5::beforeFirstStep()
     for (int i = 0; i < 2; ++i) {
         ReactantH[i] = piece("H", 0);
         ReactantCl[i] = piece("Cl", 0);
-        ProductH[i] = piece("H", 2);
-        ProductCl[i] = piece("Cl", 5);
+        ProductH[i] = moleculeAtom("H", 2);
+        ProductCl[i] = moleculeAtom("Cl", 5);
     }
 }
 

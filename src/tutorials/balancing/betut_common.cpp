@@ -37,6 +37,13 @@ chemtext::IonPiece piece(const char* code, int connector)
     return p;
 }
 
+chemtext::IonPiece moleculeAtom(const char* code, int connector)
+{
+    chemtext::IonPiece p = piece(code, connector);
+    p.ChargePrinted = false;
+    return p;
+}
+
 void PlaceLabelOnShape(const Shape& shape, Label& label)
 {
     label.setWidth(shape.Width());
@@ -136,7 +143,10 @@ double captionWidth(const Label& label) { return widthTwips(label); }
 
 Shape& rowBox(Shape& box, double left, double top, Colour fill)
 {
-    return design::box(box, {left, top, 7815, 855, fill, fill});
+    design::box(box, {left, top, 7815, 855, fill, fill});
+    // Behind its row and everything else on the page.
+    box.ZOrder(1);
+    return box;
 }
 
 Label& tableLabel(Label& label, const QString& caption, double left, double top, Colour colour, double width,

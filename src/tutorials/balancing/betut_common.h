@@ -18,8 +18,9 @@ using forms::Colour;
 using forms::Label;
 using forms::Shape;
 
-// Greys of this tutorial: carbon's square and the light border of atoms.
-inline constexpr Colour CarbonGrey = palette::Grey;
+// Greys of this tutorial: carbon's square (a shade darker than the atoms
+// tutorial's grey) and the light border of atoms.
+inline constexpr Colour CarbonGrey = palette::PanelGrey;
 inline constexpr Colour AtomBorder = palette::LightGrey;
 
 // An atom: a filled square with a light grey border, hidden.
@@ -33,6 +34,9 @@ void PlaceLabelOnShape(const Shape& shape, Label& label);
 // A jigsaw piece to be drawn: its ion's code and where its Vs go (0 for a
 // lone atom); the drawing completes the rest.
 chemtext::IonPiece piece(const char* code, int connector);
+// An atom of a covalent molecule: shaped to fit its partner like an ion, but
+// printed without a charge, since the molecule holds no ions.
+chemtext::IonPiece moleculeAtom(const char* code, int connector);
 
 // A plus sign of two yellow lines, 3 wide, crossing at (x, y), hidden.
 void plusSign(forms::Line& vertical, forms::Line& horizontal, double x, double y, double half = 240);

@@ -23,7 +23,7 @@ frmWCFT11::frmWCFT11()
     about.add(Label3, {5400, {"Hydroxide ", "ions are made"}, {palette::LightRed, Cyan}, left, width});
     about.add(Label3, {6135, {"of ", "one hydrogen ", "and"}, {Cyan, White, Cyan}, left, width});
     about.add(Label3, {6870, {"one oxygen ", "and have"}, {Red, Cyan}, left, width});
-    about.add(Label3, {7605, {"one ", " negative ", "charge."}, {Cyan, Blue, Cyan}, left, width});
+    about.add(Label3, {7605, {"one ", " negative ", "charge."}, {Cyan, BrightBlue, Cyan}, left, width});
 
     design::placeholder(Shape1, 2288, 5190, 3135, 3135);
 
@@ -62,7 +62,7 @@ void frmWCFT11::ShowStep()
         chemtext::DrawIon(*this, Ion1, Shape1);
         break;
     case 3:
-        showIon({{0, "Ammonium ", Blue}, {3, "1 nitrogen ", palette::Salmon}, {5, "4 hydrogens ", White}, {8, "positive ", Red}},
+        showIon({{0, "Ammonium ", BrightBlue}, {3, "1 nitrogen ", palette::Salmon}, {5, "4 hydrogens ", White}, {8, "positive ", Red}},
                 Ion2);
         break;
     case 4:
@@ -70,7 +70,7 @@ void frmWCFT11::ShowStep()
                  {3, "1 sulfur ", Yellow},
                  {5, "4 oxygens ", Red},
                  {7, "two ", Cyan},
-                 {8, "negative ", Blue},
+                 {8, "negative ", BrightBlue},
                  {9, "charges.", Cyan}},
                 Ion3);
         break;

@@ -12,8 +12,8 @@ frmWCFT16::frmWCFT16()
 {
     rule[0].add(Label1, {480, {"1. The symbol of the ", "POSITIVE ", "ion"}, {Cyan, Red, Cyan}});
     rule[0].add(Label1, {1215, {"is always written ", "first", "."}, {Cyan, Red, Cyan}});
-    rule[1].add(Label2, {2280, {"2. The symbol of the ", "NEGATIVE ", "ion"}, {Cyan, Blue, Cyan}});
-    rule[1].add(Label2, {3015, {"is always written ", "second", "."}, {Cyan, Blue, Cyan}});
+    rule[1].add(Label2, {2280, {"2. The symbol of the ", "NEGATIVE ", "ion"}, {Cyan, BrightBlue, Cyan}});
+    rule[1].add(Label2, {3015, {"is always written ", "second", "."}, {Cyan, BrightBlue, Cyan}});
     rule[2].add(Label3, {4080, {"3. The ", "number ", "of each ion present is"}, {Cyan, Yellow, Cyan}});
     rule[2].add(Label3, {4815, {"written ", "after ", "the symbol of the ion."}, {Cyan, Yellow, Cyan}});
     rule[3].add(Label4, {5880, {"4. Use ", "brackets ", "if the ion contains"}, {Cyan, Orange, Cyan}});

@@ -63,7 +63,7 @@ void frmWCFT4::ShowStep()
         break;
     case 2: {
         const char* captions[7] = {"Oxide ", "ions", "have ", "two", "negative", "", "charges."};
-        const Colour colours[7] = {Red, Cyan, Cyan, Magenta, Blue, Cyan, Cyan};
+        const Colour colours[7] = {Red, Cyan, Cyan, Magenta, BrightBlue, Cyan, Cyan};
         for (int i = 0; i < 7; ++i) {
             Label2[i].setCaption(QString::fromUtf8(captions[i]));
             Label2[i].setForeColor(colours[i]);

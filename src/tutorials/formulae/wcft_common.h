@@ -16,7 +16,7 @@ inline constexpr forms::Colour ChlorideWord = palette::Green;
 inline constexpr forms::Colour MagnesiumWord = palette::LightMagenta;
 inline constexpr forms::Colour HydroxideWord = palette::PaleRed;
 inline constexpr forms::Colour OxideWord = palette::Red;
-inline constexpr forms::Colour AluminiumWord = palette::Blue;
+inline constexpr forms::Colour AluminiumWord = palette::BrightBlue;
 inline constexpr forms::Colour CalciumWord = palette::DarkCyan;
 // The question pages write chloride a darker green than the pieces.
 inline constexpr forms::Colour ChlorideQuestionWord = palette::DarkGreen;

@@ -99,7 +99,7 @@ void IonAtomPage::designTexts(double sentenceTop, bool withLabel2, bool threeLin
         design::text(Label2.add(1), {QString(), 975, 7635, 7035, 735, Alignment::Left});
     }
     const Colour colours[7] = {palette::Cyan, palette::Magenta, palette::Cyan, palette::Red,
-                               palette::Cyan, palette::Blue,    palette::Cyan};
+                               palette::Cyan, palette::BrightBlue, palette::Cyan};
     for (int i = 0; i < 7; ++i) {
         // Line and place within it: (0, 1, 2), then (3 .. 6) or (3, 4), (5, 6).
         const int line = i < 3 ? 0 : threeLines && i >= 5 ? 2 : 1;
@@ -222,10 +222,53 @@ void IonAtomPage::designOutline(const Outline& o, int lineWidth, Image& pinkShel
     shpPinkShell.setBorderWidth(pinkWidth);
     shpPinkShell.Move(pinkShell.Left(), pinkShell.Top(), pinkShell.Width(), pinkShell.Height());
     shpPinkShell.setVisible(false);
-    // Over the rings and electrons drawn before them.
-    shpPinkShell.ZOrder(0);
+    // The arcs: A around picture a from a1 to a2, B around b over the rest
+    // of the turn, anticlockwise, one short line per 7.5 degrees.
+    auto arc = [&](const Image& shell, double radius, double from, double to) {
+        const Place centre{shell.Left() + shell.Width() / 2, shell.Top() + shell.Height() / 2};
+        double span = to - from;
+        if (span <= 0)
+            span += 2 * M_PI;
+        const int pieces = std::max(2, int(std::ceil(span / (M_PI / 24))));
+        Place last = onCircle(centre, radius, from);
+        for (int k = 1; k <= pieces; ++k) {
+            const Place next = onCircle(centre, radius, from + span * k / pieces);
+            forms::Line& l = OutlineArc.add(OutlineArc.Count());
+            l.setEnds(last.x, last.y, next.x, next.y);
+            l.setBorderColor(ForeColor());
+            l.setBorderWidth(DrawWidth());
+            l.setVisible(false);
+            last = next;
+        }
+    };
+    arc(*o.a, o.a->Width() / 2 - design::fromTwips(*this, o.shrinkA), o.a1, o.a2);
+    arc(*o.b, o.b->Width() / 2, o.a2, o.a1);
+}
+
+void IonAtomPage::stackAtom()
+{
+    // Each control sent to the back goes behind those sent before it, so
+    // the front-most go first.
+    std::vector<Control*> frontToBack;
+    for (ControlArray<Image>* row : {&imgElectron1, &imgElectron2, &imgElectron3})
+        for (Image& e : *row)
+            frontToBack.push_back(&e);
+    frontToBack.push_back(&imgElectron4);
+    frontToBack.push_back(&Image1);
+    for (forms::Line& l : OutlineArc)
+        frontToBack.push_back(&l);
+    // The lines that close the outline, then the strokes a page hides part
+    // of a ring with.
     for (forms::Line* l : outlineLines_)
-        l->ZOrder(0);
+        frontToBack.push_back(l);
+    frontToBack.push_back(&shpPinkShell);
+    frontToBack.push_back(&imgShell4);
+    for (Image& s : imgShell3)
+        frontToBack.push_back(&s);
+    for (Image* s : {&imgShell2, &imgShell1, &imgNucleus})
+        frontToBack.push_back(s);
+    for (Control* c : frontToBack)
+        c->ZOrder(1);
 }
 
 void IonAtomPage::designMarkers()
@@ -442,10 +485,9 @@ void IonAtomPage::moveAnswerToMarkers()
 void IonAtomPage::drawOutline()
 {
     const Outline& o = outline_;
-    auto centre = [](const Image& p) { return Place{p.Left() + p.Width() / 2, p.Top() + p.Height() / 2}; };
-    const Place ca = centre(*o.a), cb = centre(*o.b);
-    Circle(ca.x, ca.y, o.a->Width() / 2 - design::fromTwips(*this, o.shrinkA), kCurrent, o.a1, o.a2);
-    Circle(cb.x, cb.y, o.b->Width() / 2, kCurrent, o.a2, o.a1);
+    stackAtom();
+    for (forms::Line& l : OutlineArc)
+        l.setVisible(true);
     for (forms::Line* l : outlineLines_)
         l->setVisible(true);
     if (o.hide)
@@ -456,7 +498,8 @@ void IonAtomPage::drawOutline()
 
 void IonAtomPage::clearOutline()
 {
-    Cls();
+    for (forms::Line& l : OutlineArc)
+        l.setVisible(false);
     for (forms::Line* l : outlineLines_)
         l->setVisible(false);
 }
@@ -476,12 +519,13 @@ void IonAtomPage::slide(Control& picture, double toLeft, double toTop, int steps
     StartSlide(*this, picture, toLeft, toTop, tmrMove, steps);
 }
 
-void IonAtomPage::slideInFromRight(Image& picture, int steps)
+void IonAtomPage::slideInFromRight(Image& picture, int steps, double below)
 {
     picture.setVisible(true);
     ElectronHomeLeft = picture.Left();
-    picture.setLeft(ScaleWidth());
-    slide(picture, ElectronHomeLeft, picture.Top(), steps, true);
+    const double homeTop = picture.Top();
+    picture.Move(ScaleWidth(), homeTop + below);
+    slide(picture, ElectronHomeLeft, homeTop, steps, true);
 }
 
 void IonAtomPage::tmrMove_Timer()

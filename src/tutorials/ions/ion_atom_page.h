@@ -24,7 +24,8 @@ namespace makeions {
 
 // The colours of this tutorial's questions: the light green most of them
 // take, and the orange, blue and violet of the pages that colour each
-// question of the count.
+// question of the count (the oxygen and aluminium pages' orange is a shade
+// redder than the palette's, whose orange the neon and argon questions take).
 inline constexpr forms::Colour kQuestionGreen = palette::LightGreen;
 inline constexpr forms::Colour kQuestionOrange = palette::Tangerine;
 inline constexpr forms::Colour kQuestionBlue = palette::Periwinkle;
@@ -116,6 +117,9 @@ public:
     forms::Line Line4{this, "Line4"};
     forms::Line Line5{this, "Line5"};
     forms::Shape shpPinkShell{this, "shpPinkShell"};
+    // The outline's two arcs as short straight lines, so they can stand in
+    // front of the shell pictures they run along.
+    forms::ControlArray<forms::Line> OutlineArc{this, "OutlineArc"};
 
     forms::ControlArray<forms::Image> imgRowProton{this, "imgRowProton"};
     forms::ControlArray<forms::Image> imgRowElectron{this, "imgRowElectron"};
@@ -218,12 +222,15 @@ protected:
     void moveAnswerToMarkers();
     void drawOutline();
     void clearOutline();
+    // The atom's pictures from back to front: nucleus, shells, the pink
+    // shell, the outline over them, and the electrons in front of it all.
+    void stackAtom();
     // Slides a picture in `steps` ticks; when the slide ends the outline
     // gives way to the pink shell if asked.
     void slide(forms::Control& picture, double toLeft, double toTop, int steps, bool pinkAtEnd);
-    // The arriving picture starts just beyond the right edge and slides back
-    // to where it stood.
-    void slideInFromRight(forms::Image& picture, int steps);
+    // The arriving picture starts just beyond the right edge, level with
+    // where it stood or `below` lower, and slides back there.
+    void slideInFromRight(forms::Image& picture, int steps, double below = 0);
     // Shell n's picture replaces the one before it and the question asks
     // how many electrons it holds.
     void askShell(int shell);

@@ -54,6 +54,9 @@ void IonTablePage::designClueBox(int box, bool wide)
     const double top = box == 0 ? kGapTop : ShapeClue[0].Top() + ShapeClue[0].Height() + kAboveNumbers + 300;
     design::box(ShapeClue.add(box), {kGapLeft, top, wide ? kWideGapWidth : kGapWidth, 0, kClueFill, kClueFill,
                                      ShapeKind::RoundedRectangle});
+    // A clue box and its lines stand in front of the table and of the
+    // headings a page lays over it.
+    ShapeClue[box].ZOrder(0);
     boxBottoms_.resize(std::size_t(box + 1), top + kTopPad);
     boxBottoms_[std::size_t(box)] = top + kTopPad;
 }
@@ -69,6 +72,7 @@ void IonTablePage::designClueLine(int box, int index, const QString& caption)
     const double height = double(std::max<qsizetype>(1, l.layoutLines().size())) * textHeightPx(l.font(), caption) *
                           kTwipsPerPixel;
     l.setHeight(height);
+    l.ZOrder(0);
     boxBottoms_[std::size_t(box)] = top + height;
     s.setHeight(clearOfNumbers(boxBottoms_[std::size_t(box)] + kTopPad) - s.Top());
 }

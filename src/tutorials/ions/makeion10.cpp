@@ -38,7 +38,9 @@ frmMakeIon10::frmMakeIon10()
     buttons(kDoStep, 1,
             clue({"", "", "It would be very", "difficult for", "chlorine to give", "away as many as", "7 electrons.",
                   ""}),
-            [this] { slideInFromRight(imgElectron3[1], 40); });
+            // From 240 pixels lower: level with its place, its way in would
+            // run behind the answer buttons for more than half the slide.
+            [this] { slideInFromRight(imgElectron3[1], 40, 240); });
     countCharges({kProtonStep, kElectronStep, kCancelStep,
                   QStringLiteral("How many protons are in the chlorine nucleus?"),
                   QStringLiteral("How many electrons does the chlorine atom have now?"),

@@ -48,7 +48,7 @@ frmMakeIon19::frmMakeIon19()
     line(Label1, kLeft[0] + 200, 860, w, {"the number of ", "protons ", "equals"},
          {palette::Cyan, palette::Red, palette::Cyan});
     line(Label1, kLeft[0] + 200, 1370, w, {"the number of ", "electrons", "."},
-         {palette::Cyan, palette::Blue, palette::Cyan});
+         {palette::Cyan, palette::BrightBlue, palette::Cyan});
     const double rowLeft = kLeft[0] + (kBoxW - 10 * kPitch - kParticle) / 2;
     for (int i = 0; i <= 10; ++i) {
         design::picture(imgProton.add(i), {"atoms/proton.svg", rowLeft + i * kPitch, 2300, kParticle, kParticle});

@@ -35,7 +35,7 @@ frmMakeIon2::frmMakeIon2()
                        {palette::Red, palette::Cyan}});
     lines.add(Label4, {2565, {QStringLiteral("as "), QStringLiteral("electrons     "),
                               QStringLiteral("(orbiting the nucleus).")},
-                       {palette::Cyan, palette::Blue, palette::Cyan}});
+                       {palette::Cyan, palette::BrightBlue, palette::Cyan}});
     lines.setVisible(true);
     // Where the joins of step 0 put the lines, so the two pictures can
     // stand in the blanks.

@@ -30,7 +30,7 @@ NobleGasPage::NobleGasPage(const NobleGas& gas)
     design::text(Label3.add(3), {QStringLiteral("(and some neutrons)"), 2445});
     design::text(Label4, {QStringLiteral("How many electrons are needed to cancel the positive charge in the "
                                          "nucleus?"),
-                          3400, 7300, 7370, 2205, Alignment::Center, kQuestionOrange});
+                          3400, 7300, 7370, 2205, Alignment::Center, palette::Orange});
     design::text(Label5, {gas.happy, 7500, 7300, 7370, 1470, Alignment::Center, palette::LightRed});
 
     placeNucleus(imgNucleus, kCentre, gas.nucleus);

@@ -75,7 +75,7 @@ void frmIsotopes2::ShowStep()
         EnableAnswerButtons();
         break;
     case kElectronQuestion:
-        ask(QStringLiteral("Where are the"), QStringLiteral("electrons"), Blue);
+        ask(QStringLiteral("Where are the"), QStringLiteral("electrons"), BrightBlue);
         EnableAnswerButtons();
         break;
     case 3:

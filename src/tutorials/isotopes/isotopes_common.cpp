@@ -71,13 +71,16 @@ CarbonSymbolPage::CarbonSymbolPage(const char* name)
 {
     using palette::LightMagenta;
     design::text(Label6.add(0), {QString(), 6240, 6600, 1500, 1830});
-    // On the right of the symbol, each as wide as its words so an arrow
-    // starts where they do.
+    // On the right of the symbol, right-aligned against one right edge, each
+    // as wide as its words so an arrow starts where they do.
     design::text(Label9, {"mass number", 5400, 9300, 4200, 600, Alignment::Right, LightMagenta, 24});
     design::text(Label7, {"symbol for carbon", 6900, 9300, 4200, 600, Alignment::Right, LightMagenta, 24});
     design::text(Label8, {"atomic number", 8400, 9300, 4200, 600, Alignment::Right, LightMagenta, 24});
-    for (Label* l : {&Label7, &Label8, &Label9})
+    for (Label* l : {&Label7, &Label8, &Label9}) {
+        const double right = l->Left() + l->Width();
         l->setWidth(textWidthPx(l->font(), l->Caption()) * kTwipsPerPixel);
+        l->setLeft(right - l->Width());
+    }
 }
 
 void CarbonSymbolPage::showSymbol(const QString& massNumber)

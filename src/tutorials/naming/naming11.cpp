@@ -14,7 +14,7 @@ frmNCTut11::frmNCTut11()
 {
     showBeforeFirstStep = true;
     design::text(Label1.add(0), {"What elements are present in", 1200});
-    copperCarbonate.add(Label2, {1935, {"copper ", "carbon", "ate", "?"}, {Blue, LightGrey, Red, Cyan}});
+    copperCarbonate.add(Label2, {1935, {"copper ", "carbon", "ate", "?"}, {BrightBlue, LightGrey, Red, Cyan}});
     design::buttons(CmdAnswer, {{"copper and carbon", 4028, 3480, 7215, 855, Yellow, 24},
                                 {"copper, carbon and oxygen", 4028, 4440, 7215, 855, Yellow, 24}});
     CmdAnswer.Click = [this](int index) { CmdAnswer_Click(index); };

@@ -16,9 +16,9 @@ frmNCTut17::frmNCTut17()
     design::text(Label3.add(0), {"in the name of the compound is", 1950});
     hydroxide.add(Label4, {2685, {"hydr", "oxide"}, {Cyan, Red}});
     design::text(Label4.add(2), {"For example . . .", 3630, 1200, 6000, {}, Alignment::Left});
-    example.add(Label5, {4365, {"copper", ", ", "hydrogen ", "and ", "oxygen"}, {Blue, Cyan, White, Cyan, Red}});
+    example.add(Label5, {4365, {"copper", ", ", "hydrogen ", "and ", "oxygen"}, {BrightBlue, Cyan, White, Cyan, Red}});
     design::text(Label6.add(0), {"combine to form", 5100});
-    copperHydroxide.add(Label7, {5835, {"copper ", "hydr", "oxide"}, {Blue, Cyan, Red}});
+    copperHydroxide.add(Label7, {5835, {"copper ", "hydr", "oxide"}, {BrightBlue, Cyan, Red}});
 }
 
 void frmNCTut17::ShowStep()

@@ -68,8 +68,8 @@ frmRadio13::frmRadio13()
     // arrow climbs less to the lowered charge.
     design::text(Label10, {"it has one negative charge", 8400, 600, 7200, {}, Alignment::Right, Yellow});
     design::text(Label11, {"it has almost no mass", 5700 + kSymbolDrop, 600, 7200, {}, Alignment::Right, Yellow});
-    design::arrow(Line1, 5, {7860, 8760, 8760, 8160 + kSymbolDrop});
-    design::arrow(Line1, 8, {7860, 6060 + kSymbolDrop, 8760, 6720 + kSymbolDrop});
+    radio::arrow(Line1, 5, 7860, 8760, 8760, 8160 + kSymbolDrop);
+    radio::arrow(Line1, 8, 7860, 6060 + kSymbolDrop, 8760, 6720 + kSymbolDrop);
 
     design::timer(TimerEquation, 300, [this] { TimerEquation_Timer(); });
     design::timer(Timer1, 50, [this] { Timer1_Timer(); });

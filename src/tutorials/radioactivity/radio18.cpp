@@ -16,6 +16,8 @@ REGISTER_PAGE(frmRadio18);
 namespace {
 constexpr int kStrips = 34, kOpening = 5;
 constexpr double kPictureY = 4380, kSymbolTop = 5700, kSymbolY = 6600;
+constexpr double kGammaPlusX = 8880;
+constexpr double kWaveLeft = 9360, kWaveWidth = 5760, kWaveHeight = 840;
 
 // Seven helium nuclei in a round cluster about (x, y).
 void cluster(ControlArray<Image>& images, double x, double y)
@@ -43,12 +45,15 @@ frmRadio18::frmRadio18()
                           "stay the same.",
                           7680, {}, {}, 1350});
 
-    design::picture(ImageGammaWave, {"radio/wave.svg", 7440, 2400, 7680, 840, true});
+    // The gamma ray leaves the nickel nucleus: the wave runs on in the
+    // picture row after the last plus sign, to the page's right margin, and
+    // its cover strips tile it exactly, so every strip that opens shows wave.
+    design::picture(ImageGammaWave, {"radio/gamma_wave.svg", kWaveLeft, kPictureY - kWaveHeight / 2, kWaveWidth,
+                                     kWaveHeight, true});
+    const double pitch = kWaveWidth / kStrips;
     for (int k = 1; k <= kStrips; ++k)
-        design::box(ShapeWaveCover.add(k), {6720 + 240.0 * k, 2040, 255, 1335, Black, Black, ShapeKind::Rectangle, true});
-    // The sentence just above the wave lies over its covers.
-    for (Control* c : std::initializer_list<Control*>{&Label3, &ImageGreek[1]})
-        c->ZOrder(0);
+        design::box(ShapeWaveCover.add(k), {kWaveLeft + pitch * (k - 1), kPictureY - kWaveHeight / 2 - 360, pitch + 15,
+                                            kWaveHeight + 495, Black, Black, ShapeKind::Rectangle, true});
 
     cluster(ImageCobalt, 1680, kPictureY);
     cluster(ImageNickel, 5520, kPictureY);
@@ -59,7 +64,7 @@ frmRadio18::frmRadio18()
     radio::arrowRight(Line1, 3, 3840, 4800, kSymbolY);
     radio::plus(Line1, 6, 7080, kPictureY);
     radio::plus(Line1, 8, 8280, kSymbolY);
-    radio::plus(Line1, 10, 8880, kPictureY);
+    radio::plus(Line1, 10, kGammaPlusX, kPictureY);
     radio::plus(Line1, 12, 11040, kSymbolY);
     design::text(Label6.add(0), {QString(), kSymbolTop, 1500, 1500, 1830});
     design::text(Label7.add(0), {QString(), kSymbolTop, 6000, 1500, 1830});

@@ -92,13 +92,13 @@ void frmRadio8::ShowStep()
             c->setVisible(true);
         break;
     case 9:
-        design::arrow(Line1, 0, {Label7.Left() + Label7.Width(), Label7.Top() + 360, LabelAtomic.Left() + 840,
-                                 LabelAtomic.Top() + LabelAtomic.Height(), Yellow, 6, 300, 0.6, true});
+        radio::arrow(Line1, 0, Label7.Left() + Label7.Width(), Label7.Top() + 360, LabelAtomic.Left() + 840,
+                     LabelAtomic.Top() + LabelAtomic.Height(), true);
         Label7.setVisible(true);
         break;
     case 10:
-        design::arrow(Line1, 3, {Label8.Left(), Label8.Top() + 360, LabelMass.Left() + LabelMass.Width(),
-                                 LabelMass.Top() + 300, Yellow, 6, 300, 0.6, true});
+        radio::arrow(Line1, 3, Label8.Left(), Label8.Top() + 360, LabelMass.Left() + LabelMass.Width(),
+                     LabelMass.Top() + 300, true);
         Label8.setVisible(true);
         break;
     case 11:

@@ -53,9 +53,14 @@ void particleSymbol(Image& image, Label& upper, Label& lower, Greek g, const QSt
                          row.points});
 }
 
+void arrow(ControlArray<forms::Line>& lines, int first, double x1, double y1, double x2, double y2, bool visible)
+{
+    design::arrow(lines, first, {x1, y1, x2, y2, palette::Yellow, 6, 300, 0.6, visible});
+}
+
 void arrowRight(ControlArray<forms::Line>& lines, int first, double left, double right, double y)
 {
-    design::arrow(lines, first, {left, y, right, y, palette::Yellow, 6, 300, 0.6});
+    arrow(lines, first, left, y, right, y);
 }
 
 void plus(ControlArray<forms::Line>& lines, int first, double x, double y, double size)

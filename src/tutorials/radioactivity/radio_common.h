@@ -29,8 +29,11 @@ struct ParticleSymbol {
 void particleSymbol(forms::Image& image, forms::Label& upper, forms::Label& lower, Greek g, const QString& up,
                     const QString& down, const ParticleSymbol& row);
 
-// The decay rows' drawings, three yellow lines of width 6 for an arrow and
-// two for a plus sign, hidden until shown.
+// The tutorial's arrows, three yellow lines of width 6 from (x1, y1) to the
+// tip (x2, y2), and plus signs of two such lines; the decay rows' ones are
+// hidden until shown.
+void arrow(forms::ControlArray<forms::Line>& lines, int first, double x1, double y1, double x2, double y2,
+           bool visible = false);
 void arrowRight(forms::ControlArray<forms::Line>& lines, int first, double left, double right, double y);
 void plus(forms::ControlArray<forms::Line>& lines, int first, double centreX, double centreY, double size = 480);
 void showLines(forms::ControlArray<forms::Line>& lines, int first, int count, bool visible);

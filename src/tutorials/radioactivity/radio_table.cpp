@@ -64,13 +64,11 @@ void TableLookUpPage::ShowStep()
     case 1:
         Label1.setVisible(true);
         HighlightElement(*this, lookUp_.from);
-        ShowSymbolInColour(*this, lookUp_.from, White);
         Shape1[0].setVisible(true);
         break;
     case 2:
         Label2.setVisible(true);
         HighlightElement(*this, lookUp_.to);
-        ShowSymbolInColour(*this, lookUp_.to, White);
         Shape1[1].setVisible(true);
         Image1.setVisible(true);
         break;

@@ -269,7 +269,7 @@ TEST_F(AtomsPages10To15, Page13TurnsCarbonThenNeonOnTwoShells)
     expectJoined({&p.Label1[0]});
     EXPECT_EQ(p.Label1[1].ForeColor(), Yellow);
     EXPECT_EQ(p.Label1[3].ForeColor(), Red);
-    EXPECT_EQ(p.Label1[8].ForeColor(), Blue);
+    EXPECT_EQ(p.Label1[8].ForeColor(), BrightBlue);
     for (const Label& l : p.Label1)
         EXPECT_TRUE(l.Visible());
     EXPECT_EQ(shown(p.imgElectron), 0);
@@ -293,7 +293,7 @@ TEST_F(AtomsPages10To15, Page13TurnsCarbonThenNeonOnTwoShells)
 
     next(p); // carbon's orbit
     EXPECT_TRUE(p.Label2[4].Visible() && p.Label2[5].Visible());
-    EXPECT_EQ(p.Label2[5].ForeColor(), Blue);
+    EXPECT_EQ(p.Label2[5].ForeColor(), BrightBlue);
     const orbit::State& s = OrbitState();
     EXPECT_EQ(s.gRadius, 705);
     EXPECT_EQ(s.gLRadius, 1410);
@@ -459,8 +459,8 @@ TEST_F(AtomsPages10To15, Page15SumsUpAndReturnsToTheMenu)
     next(p);
     EXPECT_TRUE(p.Label8.Visible());
     expectJoined(row(p.Label7, {0, 1, 2, 3, 4}));
-    EXPECT_EQ(p.Label7[1].ForeColor(), Blue);
-    EXPECT_EQ(p.Label7[3].ForeColor(), Blue);
+    EXPECT_EQ(p.Label7[1].ForeColor(), BrightBlue);
+    EXPECT_EQ(p.Label7[3].ForeColor(), BrightBlue);
     expectHeliumTurning(p);
     EXPECT_EQ(p.cmdContinue.Caption(), QStringLiteral("Click here to continue"));
     next(p);

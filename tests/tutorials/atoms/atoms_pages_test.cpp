@@ -217,7 +217,7 @@ TEST_F(AtomsPages, Page4WalksThroughSymbolsHintsAndLatinNames)
     EXPECT_TRUE(p.Label3.Visible());
     expectElement("chlorine", "Cl", Green);
     next(p);
-    expectElement("calcium", "Ca", Blue);
+    expectElement("calcium", "Ca", BrightBlue);
     next(p);
     ASSERT_NE(HelpBox(), nullptr);
     EXPECT_EQ(HelpBox()->printedLines.mid(0, 4),

@@ -66,7 +66,9 @@ TEST_F(BETutPages1, Page2JoinsTheAtomsIntoOneMolecule)
     EXPECT_TRUE(p.Shape1.Visible());
     EXPECT_TRUE(p.lblC.Visible());
     EXPECT_FALSE(p.Shape2[0].Visible());
-    EXPECT_EQ(p.Label1[1].ForeColor(), Grey);
+    // Carbon is &H808080 in this tutorial.
+    EXPECT_EQ(p.Label1[1].ForeColor(), Colour(0x808080));
+    EXPECT_EQ(p.Shape1.FillColor(), Colour(0x808080));
     next(p);
     EXPECT_TRUE(p.Shape2[0].Visible() && p.Shape2[1].Visible() && p.lblO[1].Visible());
     EXPECT_EQ(p.Label1[3].Caption(), QStringLiteral("oxygen"));
@@ -144,7 +146,7 @@ TEST_F(BETutPages1, Page4CountsByTypedNumbersOnlyExactDigitsAreRight)
 
     struct Ask { const char* word; Colour colour; const char* side; const char* right; const char* clue; };
     const Ask asks[] = {{"oxygen", Red, "left hand side", "2", "oxygen molecule."},
-                        {"carbon", Grey, "right hand side", "1", "carbon atom."},
+                        {"carbon", Colour(0x808080), "right hand side", "1", "carbon atom."},
                         {"oxygen", Red, "right hand side", "2", "2 oxygen atoms."}};
     for (int i = 0; i < 3; ++i) {
         next(p);
@@ -237,6 +239,9 @@ TEST_F(BETutPages1, Page5DrawsTheMoleculesThenClearsThemForHydrogenChloride)
     EXPECT_EQ(p.ProductH[0].Connector, 2);
     EXPECT_TRUE(p.ProductH[1].hasNotch(2));
     EXPECT_TRUE(p.ProductCl[1].hasNotch(5));
+    // Hydrogen chloride is a molecule, not a pair of ions: no charges.
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(chemtext::printedCharge(p.ProductH[i]).empty() && chemtext::printedCharge(p.ProductCl[i]).empty());
     // The lone chlorine atoms are gone from the right; each H fits its Cl.
     EXPECT_GT(pixelsOf(p, p.shpCl2[1], Green), 1000);
     EXPECT_GT(pixelsOf(p, p.shpH2[1], White), 1000);

@@ -92,6 +92,9 @@ TEST_F(BETutPages2, Page6ReplaysTheMoleculesOnlyAfterTheFirstWrongCount)
     EXPECT_GT(pixelsOf(p, p.shpH2[1], White), 300);
     EXPECT_EQ(p.Label3[2].Caption(), QStringLiteral("chloride"));
     EXPECT_NEAR(p.Label3[0].Left(), p.Shape1.Left(), 1);
+    // Molecules, not ions: the pieces fit, but carry no charge.
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(chemtext::printedCharge(p.ProductH[i]).empty() && chemtext::printedCharge(p.ProductCl[i]).empty());
 
     answer(p.txtNumberGuess, QStringLiteral("1"));
     EXPECT_TRUE(helpSays(QStringLiteral("NO !!")));

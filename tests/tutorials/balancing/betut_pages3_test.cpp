@@ -107,7 +107,7 @@ TEST_F(BETutPages3, Page11KeepsTheCoefficientInPlaceAndGivesChemistryClues)
     next(p);
     EXPECT_EQ(p.Label2[9].Caption(), QStringLiteral("Zn("));
     EXPECT_EQ(p.Label2[10].Caption(), QStringLiteral("N"));
-    EXPECT_EQ(p.Label2[10].ForeColor(), Blue);
+    EXPECT_EQ(p.Label2[10].ForeColor(), BrightBlue);
     EXPECT_EQ(p.Label2[14].ForeColor(), Magenta);
     EXPECT_DOUBLE_EQ(p.Label2[16].Left(), coefficient);
     expectEndToEnd(span(p.Label2, 9, 15));

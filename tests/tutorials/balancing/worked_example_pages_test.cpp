@@ -401,22 +401,20 @@ TEST_F(WorkedExamplePages, Pages25And26CrossMultiplyWithTheirArrows)
     EXPECT_TRUE(p.Line3[0].Visible() && p.Line3[4].Visible());
     advanceTo(p, 15);
     EXPECT_EQ(table(p), (std::vector<TableRow>{{2, 2, G}, {6, 6, G}}));
-    // The finale is painted from its hidden label, so nothing cyan covers it.
-    EXPECT_FALSE(p.Label1[12].Visible());
+    // The cyan label stays in view over its rainbow copy, painted on the
+    // page beneath it every 200 ms.
+    EXPECT_TRUE(p.Label1[12].Visible());
     EXPECT_EQ(p.Label1[12].Caption(), QStringLiteral("** Excellent **"));
+    EXPECT_EQ(p.Label1[12].ForeColor(), palette::Cyan);
+    EXPECT_TRUE(p.Timer5.isRunning());
+    EXPECT_EQ(p.Timer5.Interval(), 200);
     p.Timer5.fireTimer();
     const QImage painted = region(p, p.Label1[12]);
-    int cyan = 0, other = 0;
+    int cyan = 0;
     for (int y = 0; y < painted.height(); ++y)
-        for (int x = 0; x < painted.width(); ++x) {
-            const QRgb c = painted.pixel(x, y) & 0xFFFFFF;
-            if (c == (toQColor(palette::Cyan).rgb() & 0xFFFFFF))
-                ++cyan;
-            else if (c != 0)
-                ++other;
-        }
-    EXPECT_GT(other, 50);
-    EXPECT_LT(cyan, other);
+        for (int x = 0; x < painted.width(); ++x)
+            cyan += (painted.pixel(x, y) & 0xFFFFFF) == (toQColor(palette::Cyan).rgb() & 0xFFFFFF);
+    EXPECT_GT(cyan, 200);
     Pages::unloadAll();
     settle();
 

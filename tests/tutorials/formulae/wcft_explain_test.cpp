@@ -181,7 +181,7 @@ TEST_F(WcftExplain, Page4ExplainsTheOxidePieceAndBlinksBothArrows)
     next(p);
     EXPECT_EQ(p.Label2[0].Caption(), QStringLiteral("Oxide "));
     EXPECT_EQ(p.Label2[3].ForeColor(), Magenta);
-    EXPECT_EQ(p.Label2[4].ForeColor(), Blue);
+    EXPECT_EQ(p.Label2[4].ForeColor(), BrightBlue);
     expectJoined(row(p.Label2, {0, 1}));
     next(p);
     for (Label& l : p.Label2)

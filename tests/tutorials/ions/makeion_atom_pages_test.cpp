@@ -168,6 +168,50 @@ TEST_F(MakeIonAtoms, SodiumGivesItsElectronAwayAndBecomesNaPlus)
     expectLastStepLeadsOn(p);
 }
 
+// The outline of the shell chlorine wants stands whole over the shell
+// pictures, the electrons stand in front of it and of the pink shell, and
+// the arriving electron stays in view, clear of the answer buttons.
+TEST_F(MakeIonAtoms, ChlorinesOutlineStandsOverItsShellsAndItsElectronArrivesInView)
+{
+    auto& p = open<frmMakeIon10>(QStringLiteral("frmMakeIon10"));
+    fillShells(p, 2, {"2", "8"});
+    steps(p, 3); // 6: the outline
+    std::vector<const Control*> order;
+    for (const Control* c : p.controls())
+        if (c->isLightweight())
+            order.push_back(c);
+    auto place = [&](const Control& c) { return std::find(order.begin(), order.end(), &c) - order.begin(); };
+    ASSERT_GT(p.OutlineArc.Count(), 10);
+    const QImage shot = p.snapshot();
+    int magenta = 0;
+    for (const forms::Line& l : p.OutlineArc) {
+        EXPECT_TRUE(l.Visible());
+        for (const Control* shell : std::initializer_list<const Control*>{&p.imgShell2, &p.imgShell3[1], &p.shpPinkShell})
+            EXPECT_GT(place(l), place(*shell));
+        const QPoint mid((int(l.X1() + l.X2()) / 2), (int(l.Y1() + l.Y2()) / 2));
+        magenta += (shot.pixel(mid) & 0xFFFFFF) == (toQColor(palette::Magenta).rgb() & 0xFFFFFF);
+    }
+    // Whole but where an electron stands on it.
+    EXPECT_GT(magenta, p.OutlineArc.Count() * 3 / 4);
+    for (const Image& e : p.imgElectron3) {
+        EXPECT_GT(place(e), place(p.OutlineArc[0]));
+        EXPECT_GT(place(e), place(p.shpPinkShell));
+    }
+    expectButtons(p, 1, "only 7 electrons.");
+    next(p);
+    expectButtons(p, 0, "Noble Gases");
+    next(p); // 8
+    expectButtons(p, 1, "7 electrons.");
+    for (int tick = 0; tick < 40; ++tick) {
+        p.tmrMove.fireTimer();
+        const QRect e = p.imgElectron3[1].pixelRect();
+        for (const CommandButton& b : p.CmdAnswer)
+            EXPECT_FALSE(b.Visible() && b.pixelRect().intersects(e))
+                << "tick " << tick << " electron " << e.x() << "," << e.y() << " button " << b.pixelRect().x() << ","
+                << b.pixelRect().y() << " " << b.pixelRect().width() << "x" << b.pixelRect().height();
+    }
+}
+
 TEST_F(MakeIonAtoms, ChlorineReceivesAnElectronAndBecomesChloride)
 {
     auto& p = open<frmMakeIon10>(QStringLiteral("frmMakeIon10"));

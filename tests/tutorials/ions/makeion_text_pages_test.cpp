@@ -153,6 +153,34 @@ TEST_F(MakeIonText, ShellsShowOneBandAtATimeAndStartAfreshOnReturn)
     }
 }
 
+// Front to back: the nucleus over Shape1(0), which lies over Shape1(1), and
+// so on to Shape1(4) at the back, so each circle shows as a ring round the
+// smaller ones and the nucleus stays in view in the middle of them all.
+TEST_F(MakeIonText, TheNucleusLiesInFrontOfEveryShell)
+{
+    auto& p = open<frmMakeIon3>(QStringLiteral("frmMakeIon3"));
+    std::vector<const Control*> order;
+    for (const Control* c : p.controls())
+        if (c->isLightweight())
+            order.push_back(c);
+    auto place = [&](const Control& c) { return std::find(order.begin(), order.end(), &c) - order.begin(); };
+    for (int k = 4; k >= 1; --k)
+        EXPECT_LT(place(p.Shape1[k]), place(p.Shape1[k - 1])) << k;
+    EXPECT_LT(place(p.Shape1[0]), place(p.Image1));
+    steps(p, 3);
+    for (int step = 3; step <= 6; ++step) {
+        const QImage shot = p.snapshot();
+        const QRect r = p.Image1.pixelRect();
+        int lit = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                lit += (shot.pixel(x, y) & 0xFFFFFF) != 0;
+        EXPECT_GT(lit, r.width() * r.height() / 2) << "step " << step;
+        if (step < 6)
+            next(p);
+    }
+}
+
 TEST_F(MakeIonText, MagicNumbersReuseTheSameElectrons)
 {
     auto& p = open<frmMakeIon4>(QStringLiteral("frmMakeIon4"));
@@ -211,6 +239,8 @@ TEST_F(MakeIonText, NeonAndArgonFillTheirShellsByQuestions)
         expectLinedUp({&p.Label3[0], &p.Label3[1], &p.Label3[2]});
         EXPECT_TRUE(p.Label3[3].Visible());
         next(p); // the protons
+        // The question in the page's orange, &H0080FF.
+        EXPECT_EQ(p.Label4.ForeColor(), Colour(0x0080FF));
         // A third digit is refused.
         p.txtNumberGuess.setText(QString());
         type(p.txtNumberGuess, "100");

@@ -291,6 +291,19 @@ TEST_F(IsotopesPages, Page6AsksForTheParticlesInTheNucleusAndNotesTheElectrons)
     EXPECT_EQ(HelpBox(), nullptr);
 }
 
+// The three part labels are right-aligned: their words end at one right
+// edge, however long each is.
+static void expectRightAligned(isotopes::CarbonSymbolPage& p)
+{
+    const double right = p.Label7.Left() + p.Label7.Width();
+    for (const Label* l : {&p.Label7, &p.Label8, &p.Label9}) {
+        EXPECT_TRUE(l->Visible()) << l->Caption().toStdString();
+        EXPECT_NEAR(l->Left() + l->Width(), right, 1) << l->Caption().toStdString();
+        EXPECT_NEAR(l->Width(), textWidthPx(l->font(), l->Caption()) * kTwipsPerPixel, 16) << l->Caption().toStdString();
+    }
+    EXPECT_GT(p.Label8.Left(), p.Label7.Left());
+}
+
 TEST_F(IsotopesPages, Pages8And9AskAboutCarbonAndNameItsSymbolPartByPart)
 {
     auto& p8 = open<frmIsotopes8>(QStringLiteral("frmIsotopes8"));
@@ -309,6 +322,7 @@ TEST_F(IsotopesPages, Pages8And9AskAboutCarbonAndNameItsSymbolPartByPart)
     }
     EXPECT_EQ(p8.Label7.ForeColor(), LightMagenta);
     EXPECT_DOUBLE_EQ(p8.Label9.FontSize(), 24);
+    expectRightAligned(p8);
     next(p8);
     ASSERT_EQ(currentName(), QStringLiteral("frmIsotopes9"));
 
@@ -330,7 +344,9 @@ TEST_F(IsotopesPages, Pages8And9AskAboutCarbonAndNameItsSymbolPartByPart)
     next(*p9);
     expectNuclide(p9->Label6, "C", "6", "13", Yellow);
     EXPECT_EQ(p9->Label5.Caption(), QStringLiteral("The symbol is . . ."));
-    steps(*p9, 4);
+    steps(*p9, 3);
+    expectRightAligned(*p9);
+    next(*p9);
     EXPECT_EQ(currentName(), QStringLiteral("frmIsotopes10"));
 }
 

@@ -46,7 +46,7 @@ TEST_F(NamingDrillPage, CopperThenItsWordThenAluminiumThenBromineWithEveryClue)
     EXPECT_TRUE(p.isShown());
     for (Label* l : {&p.Label1[0], &p.Label2[0]}) {
         EXPECT_EQ(l->Caption(), QStringLiteral("COPPER"));
-        EXPECT_EQ(l->ForeColor(), Colour(0xFF0000));
+        EXPECT_EQ(l->ForeColor(), palette::BrightBlue);
         EXPECT_TRUE(l->Visible());
     }
     EXPECT_EQ(p.Label2[1].Caption(), QStringLiteral(" is a "));

@@ -171,7 +171,7 @@ TEST_F(NamingHydrogen, Page17EndsWithCopperHydroxide)
     next(p);
     EXPECT_TRUE(p.Label4[2].Visible());
     EXPECT_EQ(captions(row(p.Label5, 0, 5)), (QStringList{"copper", ", ", "hydrogen ", "and ", "oxygen"}));
-    EXPECT_EQ(p.Label5[0].ForeColor(), Blue);
+    EXPECT_EQ(p.Label5[0].ForeColor(), BrightBlue);
     EXPECT_TRUE(p.Label6[0].Visible());
     EXPECT_FALSE(p.Label7[0].Visible());
     next(p);

@@ -94,7 +94,7 @@ TEST_F(NamingOxygen, Page11CopperAndCarbonIsNotEnough)
     auto& p = open<frmNCTut11>(QStringLiteral("frmNCTut11"));
     EXPECT_TRUE(p.isShown());
     EXPECT_EQ(captions(row(p.Label2, 0, 4)), (QStringList{"copper ", "carbon", "ate", "?"}));
-    EXPECT_EQ(p.Label2[0].ForeColor(), Blue);
+    EXPECT_EQ(p.Label2[0].ForeColor(), BrightBlue);
     EXPECT_EQ(p.Label2[1].ForeColor(), LightGrey);
     expectJoined(row(p.Label2, 0, 4));
     expectOpen(p, p.CmdAnswer);

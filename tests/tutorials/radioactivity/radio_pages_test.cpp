@@ -12,6 +12,7 @@
 #include "shell/help_box.h"
 #include "shell/main_menu.h"
 #include "shell/motion.h"
+#include "shell/model/contrast.h"
 #include "shell/palette.h"
 #include "tutorials/radioactivity/radio_page_test.h"
 #include "tutorials/radioactivity/radio1.h"
@@ -740,7 +741,10 @@ TEST_F(RadioPages, Pages11And15LookTheNewElementUpInTheWhiteTable)
                 EXPECT_EQ(box.BackStyle(), 1) << c.page << " " << zs[j];
                 EXPECT_EQ(box.BackColor(), elements::categoryColour(elements::element(zs[j]).category));
                 EXPECT_TRUE(p.LabelSymbol[zs[j]].Visible());
-                EXPECT_EQ(p.LabelSymbol[zs[j]].ForeColor(), White);
+                // White on americium and neptunium, black on the non-metals' green of
+                // carbon and nitrogen, where white would not read.
+                EXPECT_EQ(p.LabelSymbol[zs[j]].ForeColor(), textColourOn(box.BackColor())) << zs[j];
+                EXPECT_GE(contrastRatio(p.LabelSymbol[zs[j]].ForeColor(), box.BackColor()), MinTextContrast);
                 // Its ring round it, hugging the box (the layout check sees
                 // that it hides nothing).
                 const Shape& ring = p.Shape1[j];
@@ -923,6 +927,23 @@ TEST_F(RadioPages, Page13RunsItsPictureEquationAndGlidesTheElectronOntoTheMarker
     EXPECT_TRUE(again->ImageProton.Visible() && linesShown(again->Line1, 3, 2));
 }
 
+TEST_F(RadioPages, EveryArrowAndPlusSignOfTheDecayPagesIsThreeOrTwoYellowLinesSixWide)
+{
+    for (const char* name : {"frmRadio10", "frmRadio12", "frmRadio13", "frmRadio14", "frmRadio16", "frmRadio18"}) {
+        auto& p = open<SteppedPage>(QString::fromUtf8(name));
+        int lines = 0;
+        for (Control* c : p.controls())
+            if (auto* l = dynamic_cast<forms::Line*>(c)) {
+                ++lines;
+                EXPECT_EQ(l->BorderWidth(), 6) << name << " " << l->Name().toStdString() << "(" << l->Index() << ")";
+                EXPECT_EQ(l->BorderColor(), Yellow) << name << " " << l->Index();
+            }
+        EXPECT_GE(lines, 5) << name;
+        Pages::unloadAll();
+        settle();
+    }
+}
+
 TEST_F(RadioPages, Page14DecaysCarbon14AndPage16KeepsItsMassNumber)
 {
     auto& p = open<frmRadio14>(QStringLiteral("frmRadio14"));
@@ -1077,6 +1098,37 @@ TEST_F(RadioPages, Page18GlidesTheElectronAwayAndSendsTheWaveUnderItsCovers)
                          "stay the same.");
     next(p);
     EXPECT_EQ(currentName(), QStringLiteral("frmRadio19"));
+}
+
+// The gamma ray leaves the nickel nucleus in the picture row, after the last
+// plus sign, and every strip of its cover that opens shows a stretch of wave.
+TEST_F(RadioPages, Page18sWaveFillsItsBoxAfterThePlusSignAndShowsInEveryOpenStrip)
+{
+    auto& p = open<frmRadio18>(QStringLiteral("frmRadio18"));
+    const QRectF wave = rectOf(p.ImageGammaWave);
+    const QRectF nickel = rectOf(p.ImageNickel[0]);
+    EXPECT_NEAR(wave.center().y(), nickel.center().y(), 240);
+    EXPECT_GT(wave.left(), std::max(p.Line1[10].X1(), p.Line1[10].X2()));
+    EXPECT_GE(wave.top(), p.Label3.Top() + p.Label3.Height());
+    steps(p, 3);
+    p.TimerWaveCover.setEnabled(false);
+    p.WaveStrip = 0;
+    const QRgb waveColour = qRgb(0xff, 0x40, 0xff);
+    for (int tick = 1; tick <= 35; ++tick) {
+        p.TimerWaveCover_Timer();
+        const QImage shot = p.snapshot();
+        for (int k = 1; k <= 34; ++k) {
+            if (p.ShapeWaveCover[k].Visible())
+                continue;
+            const QRect strip = p.ShapeWaveCover[k].pixelRect().intersected(shot.rect());
+            int ink = 0;
+            for (int y = strip.top(); y <= strip.bottom(); ++y)
+                for (int x = strip.left(); x <= strip.right(); ++x)
+                    ink += (shot.pixel(x, y) & 0xFFFFFF) == (waveColour & 0xFFFFFF);
+            EXPECT_GT(ink, 10) << "tick " << tick << " strip " << k;
+        }
+    }
+    EXPECT_TRUE(p.ImageGamma.Visible());
 }
 
 TEST_F(RadioPages, Page19SumsUpAndItsNinthContinueShowsTheMainMenu)

@@ -50,9 +50,10 @@ const WorkedExample& workedExample25()
             /* 14 */ {.hide = {0, 17},
                       .lines = {{1}, {2}, {3}, {4, "Now all we need to do"}, {5, "is to balance the aluminiums."}, {6}},
                       .show = {0, 17}, .entry = Entry{Side::Reactant, 1, '2', 3, 2}},
-            // The finale line is painted from its hidden label, as on the
-            // other pages, so the rainbow is not covered by a cyan copy.
-            /* 15 */ {.hide = {0, 17}, .lines = {{3}, {4}, {5, "** Excellent **"}, {6}}, .finale = 12},
+            // The cyan label stands in view over its rainbow copy, which is
+            // painted on the page beneath it.
+            /* 15 */ {.hide = {0, 17}, .lines = {{3}, {4}, {5, "** Excellent **"}, {6}}, .show = {9, 12},
+                      .finale = 12},
             /* 16 */ {.next = true},
         },
     };

@@ -31,7 +31,7 @@ const std::array<DrillElement, DrillElementCount>& drillElements()
 {
     using F = FollowUp;
     static const std::array<DrillElement, DrillElementCount> table = {{
-        {"COPPER", true, palette::Blue, "compounds/copper.svg", F::WordPosition},
+        {"COPPER", true, palette::BrightBlue, "compounds/copper.svg", F::WordPosition},
         {"ALUMINIUM", true, palette::Azure, "compounds/aluminium.svg", F::None},
         {"BROMINE", false, palette::Ochre, "compounds/bromine.svg", F::IdeWord},
         {"CALCIUM", true, palette::Teal, "compounds/calcium.svg", F::None},
