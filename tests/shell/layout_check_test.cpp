@@ -25,8 +25,6 @@ struct Known {
 const std::vector<Known>& knownFaults()
 {
     static const std::vector<Known> k = {
-        {"frmMakeIon17a", R"re(cut: ShapeClue\(0\) cuts LabelSymbol\(30\) "Zn")re",
-         "the transition-metal clue box ends across period 4, over the lit Zn; not mended yet"},
     };
     return k;
 }

@@ -21,6 +21,10 @@ constexpr double kGapLeft = 2548, kGapTop = 1560, kGapWidth = 7212;
 // Before groups 13 to 16 are lit, the box may stand over them too.
 constexpr double kWideGapWidth = 9392;
 constexpr double kLinePad = 60;
+// Above the table, over period 1's empty row: from just right of group 1's
+// number to just left of group 18's, ending above the numbers of groups 2
+// and 13 to 17. For a page whose table below the gap is lit.
+constexpr double kAboveLeft = 1928, kAboveTop = 75, kAboveWidth = 11415, kAboveTopPad = 90;
 // The lines keep clear of the box's rounded corners.
 constexpr double kTopPad = 180, kSidePad = 120;
 // Where the periods' boxes start (their numbers stand at the top): a box
@@ -37,6 +41,56 @@ double clearOfNumbers(double bottom)
     }
     return bottom;
 }
+
+// A clue line's words, with a quoted name (a family's: "Alkali Metals") and a
+// bracketed remark each kept as one piece, so the line wraps between phrases.
+QStringList cluePieces(const QString& caption)
+{
+    QStringList pieces;
+    QString piece;
+    QChar closer;
+    for (const QString& word : caption.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (closer.isNull() && (word.startsWith(QLatin1Char('"')) || word.startsWith(QLatin1Char('('))))
+            closer = word.startsWith(QLatin1Char('"')) ? QChar('"') : QChar(')');
+        piece += piece.isEmpty() ? word : QStringLiteral(" ") + word;
+        if (!closer.isNull() && !(word.endsWith(closer) && (piece.size() > 1 || closer == QChar(')'))))
+            continue;
+        closer = QChar();
+        pieces << piece;
+        piece.clear();
+    }
+    if (!piece.isEmpty())
+        pieces << piece;
+    return pieces;
+}
+
+// The caption broken into lines of at most widthPx, at blanks between pieces;
+// a piece wider than a line falls back to its words.
+QString wrapByPhrases(const Font& font, const QString& caption, double widthPx)
+{
+    if (textWidthPx(font, caption) <= widthPx)
+        return caption;
+    QStringList words;
+    for (const QString& piece : cluePieces(caption)) {
+        if (textWidthPx(font, piece) <= widthPx)
+            words << piece;
+        else
+            words << piece.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    }
+    QStringList lines;
+    QString line;
+    for (const QString& w : words) {
+        const QString candidate = line.isEmpty() ? w : line + QStringLiteral(" ") + w;
+        if (!line.isEmpty() && textWidthPx(font, candidate) > widthPx) {
+            lines << line;
+            line = w;
+        } else {
+            line = candidate;
+        }
+    }
+    lines << line;
+    return lines.join(QLatin1Char('\n'));
+}
 } // namespace
 
 IonTablePage::IonTablePage(const char* name, double designWidth, double designHeight)
@@ -51,6 +105,7 @@ void IonTablePage::designClueBox(int box, bool wide)
 {
     // A second box starts below the numbers of the period where the first
     // one ends.
+    aboveTable_.resize(std::size_t(box + 1), false);
     const double top = box == 0 ? kGapTop : ShapeClue[0].Top() + ShapeClue[0].Height() + kAboveNumbers + 300;
     design::box(ShapeClue.add(box), {kGapLeft, top, wide ? kWideGapWidth : kGapWidth, 0, kClueFill, kClueFill,
                                      ShapeKind::RoundedRectangle});
@@ -61,29 +116,53 @@ void IonTablePage::designClueBox(int box, bool wide)
     boxBottoms_[std::size_t(box)] = top + kTopPad;
 }
 
+void IonTablePage::designClueBoxAboveTable(int box)
+{
+    design::box(ShapeClue.add(box), {kAboveLeft, kAboveTop, kAboveWidth, 0, kClueFill, kClueFill,
+                                     ShapeKind::RoundedRectangle});
+    ShapeClue[box].ZOrder(0);
+    boxBottoms_.resize(std::size_t(box + 1), kAboveTop + kAboveTopPad);
+    boxBottoms_[std::size_t(box)] = kAboveTop + kAboveTopPad;
+    aboveTable_.resize(std::size_t(box + 1), false);
+    aboveTable_[std::size_t(box)] = true;
+}
+
 void IonTablePage::designClueLine(int box, int index, const QString& caption)
 {
     Shape& s = ShapeClue[box];
     const double width = s.Width() - 2 * kSidePad;
     const double top = boxBottoms_.at(std::size_t(box));
-    // A long fact wraps: as many lines as it takes at this width.
-    Label& l = design::text(LabelClue.add(index), {caption, top, s.Left() + kSidePad, width, {}, Alignment::Center,
+    // A long fact wraps, between phrases: as many lines as it takes at this
+    // width.
+    const QString lines = wrapByPhrases(palette::times(kCluePoints), caption, width / kTwipsPerPixel - 0.5);
+    Label& l = design::text(LabelClue.add(index), {lines, top, s.Left() + kSidePad, width, {}, Alignment::Center,
                                                    palette::DarkBlue, kCluePoints});
-    const double height = double(std::max<qsizetype>(1, l.layoutLines().size())) * textHeightPx(l.font(), caption) *
+    const double height = double(std::max<qsizetype>(1, l.layoutLines().size())) * lineHeightPx(l.font()) *
                           kTwipsPerPixel;
     l.setHeight(height);
     l.ZOrder(0);
     boxBottoms_[std::size_t(box)] = top + height;
-    s.setHeight(clearOfNumbers(boxBottoms_[std::size_t(box)] + kTopPad) - s.Top());
+    // Above the table the box ends just under its last line; in the gap it
+    // ends just above the numbers of the period it reaches.
+    if (std::size_t(box) < aboveTable_.size() && aboveTable_[std::size_t(box)])
+        s.setHeight(boxBottoms_[std::size_t(box)] + kAboveTopPad - s.Top());
+    else
+        s.setHeight(clearOfNumbers(boxBottoms_[std::size_t(box)] + kTopPad) - s.Top());
 }
 
 void IonTablePage::designArrow(int index, bool halogens, const QString& caption)
 {
-    // Beside the main table's outer columns, from period 2 down to period 7.
-    const double left = halogens ? 14250 : 350;
-    design::picture(Picture1.add(index), {halogens ? "ions/arrow_up.svg" : "ions/arrow_down.svg", left, 2800, 400,
-                                          2250});
-    design::text(Label3.add(index), {caption, 5150, left - 300, 1000, 1400, Alignment::Center, palette::Yellow, 12});
+    // Beside the main table's outer columns, from period 2 down to period 7;
+    // the halogens' label in the strip right of group 18's boxes, so it
+    // never runs onto Rn, with its arrow centred over it.
+    constexpr double kLabelWidth = 1000, kArrowWidth = 400, kClear = 45;
+    const Label& group18 = LabelPTBox[2];
+    const double labelLeft = halogens ? group18.Left() + group18.Width() + kClear : 50;
+    const double left = labelLeft + (kLabelWidth - kArrowWidth) / 2;
+    design::picture(Picture1.add(index), {halogens ? "ions/arrow_up.svg" : "ions/arrow_down.svg", left, 2800,
+                                          kArrowWidth, 2250});
+    design::text(Label3.add(index), {caption, 5150, labelLeft, kLabelWidth, 1400, Alignment::Center, palette::Yellow,
+                                     12});
 }
 
 void IonTablePage::prepareTable()

@@ -30,6 +30,9 @@ protected:
     // groups 13 to 16 as well, on pages that light none of them); a second
     // box stands below the first.
     void designClueBox(int box, bool wide = false);
+    // A clue box above the table, over period 1's empty row, for a page
+    // that has lit the elements under the gap.
+    void designClueBoxAboveTable(int box);
     // Clue line `index` in a box, under the lines already in it; the box
     // grows to hold it.
     void designClueLine(int box, int index, const QString& caption);
@@ -51,6 +54,7 @@ protected:
 
 private:
     std::vector<double> boxBottoms_;
+    std::vector<bool> aboveTable_;
 };
 
 } // namespace makeions

@@ -16,7 +16,9 @@ frmMakeIon17a::frmMakeIon17a()
     // numbers 3 to 12 at the gap's foot.
     design::text(Label4, {QStringLiteral(" Transition Metals"), 2640, 2620, 7140, 735, Alignment::Center,
                           palette::Cyan});
-    designClueBox(0);
+    // The transition metals under the gap are lit when the box opens: it
+    // stands above the table instead.
+    designClueBoxAboveTable(0);
     designClueLine(0, 0, QStringLiteral("Transition Metals"));
     designClueLine(0, 1, QStringLiteral("* are large atoms which follow more complex rules"));
     designClueLine(0, 2, QStringLiteral("* they may form 1+, 2+ or 3+ ions"));

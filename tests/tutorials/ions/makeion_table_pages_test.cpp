@@ -2,6 +2,8 @@
 // families lit page by page and their clue boxes.
 #include "tutorials/ions/makeion_page_test.h"
 
+#include <QRegularExpression>
+#include <algorithm>
 #include <set>
 
 #include "forms/host.h"
@@ -187,4 +189,77 @@ TEST_F(MakeIonTables, GoingBackFromChlorineShowsTheTablePageAtItsStart)
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->StepCount, 0);
     EXPECT_FALSE(tableShown(*t));
+}
+
+namespace {
+
+QRectF rectOf(const Control& c) { return {c.leftTwips(), c.topTwips(), c.widthTwips(), c.heightTwips()}; }
+
+// The family pages with the step that moves on.
+const std::pair<const char*, int> kFamilyPages[] = {
+    {"frmMakeIon9a", 10}, {"frmMakeIon10a", 8}, {"frmMakeIon11a", 9}, {"frmMakeIon12a", 6},
+    {"frmMakeIon13a", 5}, {"frmMakeIon15a", 6}, {"frmMakeIon16a", 6}, {"frmMakeIon17a", 5},
+};
+
+} // namespace
+
+TEST_F(MakeIonTables, ClueLinesWrapBetweenPhrasesNeverInsideANameOrABracket)
+{
+    for (const char* name : {"frmMakeIon7a", "frmMakeIon9a", "frmMakeIon10a", "frmMakeIon11a", "frmMakeIon12a",
+                             "frmMakeIon13a", "frmMakeIon15a", "frmMakeIon16a", "frmMakeIon17a"}) {
+        SCOPED_TRACE(name);
+        auto& p = open<IonTablePage>(QString::fromUtf8(name));
+        const QRegularExpression phrase(QStringLiteral(R"("[^"]+"|\([^)]+\))"));
+        for (const Label& l : p.LabelClue) {
+            const QStringList lines = l.layoutLines();
+            QString text = l.Caption();
+            text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+            // The words stay the caption's own, one blank apart.
+            EXPECT_EQ(lines.join(QLatin1Char(' ')).simplified(), text.simplified());
+            for (auto m = phrase.globalMatch(text); m.hasNext();) {
+                const QString whole = m.next().captured();
+                const bool kept = std::any_of(lines.begin(), lines.end(),
+                                              [&](const QString& line) { return line.contains(whole); });
+                EXPECT_TRUE(kept) << whole.toStdString() << " split across: " << lines.join(" | ").toStdString();
+            }
+            // No line is a lone remnant such as "1)".
+            for (const QString& line : lines)
+                EXPECT_GT(line.trimmed().size(), 3) << line.toStdString();
+        }
+        Pages::unloadAll();
+        settle();
+    }
+}
+
+TEST_F(MakeIonTables, ClueBoxesAndArrowLabelsLeaveTheLitElementsInSight)
+{
+    for (auto [name, last] : kFamilyPages) {
+        SCOPED_TRACE(name);
+        auto& p = open<IonTablePage>(QString::fromUtf8(name));
+        while (p.StepCount < last - 1) {
+            SCOPED_TRACE(p.StepCount);
+            for (int z = 1; z <= 118; ++z) {
+                const Label& box = p.LabelPTBox[z];
+                if (!box.Visible())
+                    continue;
+                const QRectF r = rectOf(box);
+                // An arrow's label runs onto no element's box.
+                for (const Label& l : p.Label3)
+                    if (l.Visible()) {
+                        EXPECT_FALSE(rectOf(l).intersects(r)) << "Label3 over " << z;
+                    }
+                // A clue box covers no lit element (its edge may graze a
+                // neighbour's outer pixels, not its number or symbol).
+                if (box.BackStyle() != 1)
+                    continue;
+                for (const Shape& s : p.ShapeClue)
+                    if (s.Visible()) {
+                        EXPECT_FALSE(rectOf(s).intersects(r.adjusted(60, 60, -60, -60))) << "clue box over " << z;
+                    }
+            }
+            next(p);
+        }
+        Pages::unloadAll();
+        settle();
+    }
 }
