@@ -1,5 +1,7 @@
 #include "tutorials/ions/makeion19.h"
 
+#include <cmath>
+
 #include "chemtext/lineup.h"
 #include "forms/pages.h"
 #include "shell/motion.h"
@@ -18,6 +20,8 @@ constexpr Colour kBoxPurple = palette::Plum;
 constexpr Colour kStrikeYellow = 0x00C0C0;
 constexpr double kPoints = 21.75;
 constexpr double kParticle = 375, kPitch = 480;
+// The ion's symbol and charge, and the room between the last proton and it.
+constexpr double kIonPoints = 42, kSymbolGap = 75;
 // The quarters: left and top of each box.
 constexpr double kLeft[4] = {300, 7785, 300, 7785};
 constexpr double kTop[4] = {150, 150, 4800, 4800};
@@ -97,7 +101,14 @@ frmMakeIon19::frmMakeIon19()
     // 4. Count and cancel: eleven protons, ten electrons.
     design::text(Label4, {QStringLiteral("4. Count the protons and electrons to find the ion's charge."),
                           kTop[3] + 200, kLeft[3] + 200, w, 1020, Alignment::Center, palette::Cyan, kPoints});
-    const double row4 = kLeft[3] + 300;
+    // The row of particles and the ion's symbol after it, centred in the box
+    // together, so the raised "+" keeps as much room from the box's right
+    // edge as the first proton keeps from its left.
+    const Font ionFont = palette::times(kIonPoints);
+    const double naWidth = std::ceil(textWidthPx(ionFont, QStringLiteral("Na"))) * kTwipsPerPixel;
+    const double plusWidth = std::ceil(textWidthPx(ionFont, QStringLiteral("+"))) * kTwipsPerPixel;
+    const double rowWidth = 10 * kPitch + kParticle + kSymbolGap + naWidth + plusWidth;
+    const double row4 = kLeft[3] + (kBoxW - rowWidth) / 2;
     for (int i = 0; i <= 10; ++i) {
         design::picture(imgProton.add(11 + i), {"atoms/proton.svg", row4 + i * kPitch, 6500, kParticle, kParticle});
         if (i < 10)
@@ -114,11 +125,12 @@ frmMakeIon19::frmMakeIon19()
         l.setVisible(false);
     }
     const Image& last = imgProton[21];
-    // A size down from 48 so the raised "+" ends inside the fourth box.
-    design::text(Label5.add(0), {QStringLiteral("Na"), 6210, last.Left() + 450, 1000, 1200, Alignment::Left,
-                                 palette::Yellow, 42});
-    design::text(Label5.add(1), {QStringLiteral("+"), 6030, last.Left() + 1450, 600, 1200, Alignment::Left,
-                                 palette::Yellow, 42});
+    // A size down from 48 so the raised "+" ends well inside the fourth box.
+    const double naLeft = last.Left() + kParticle + kSymbolGap;
+    design::text(Label5.add(0), {QStringLiteral("Na"), 6210, naLeft, naWidth + 15, 1200, Alignment::Left,
+                                 palette::Yellow, kIonPoints});
+    design::text(Label5.add(1), {QStringLiteral("+"), 6030, naLeft + naWidth, plusWidth + 15, 1200, Alignment::Left,
+                                 palette::Yellow, kIonPoints});
 
     // The boxes behind everything, the electron in front of its atom.
     for (Control* c : std::initializer_list<Control*>{&lbl288, &Label4, &Image2})

@@ -368,6 +368,17 @@ TEST_F(MakeIonText, TheRecipeSlidesTheElectronAwayAndReturnsToTheMenu)
         lines += l.Visible();
     EXPECT_EQ(lines, 10);
     EXPECT_EQ(p.Label5[0].Caption() + p.Label5[1].Caption(), QStringLiteral("Na+"));
+    // The "+" keeps clear of its box's right edge, as far as the first
+    // proton keeps from the left one, and follows "Na" without a gap.
+    const forms::Shape& box = p.Shape1[3];
+    const forms::Label& plus = p.Label5[1];
+    const double plusInkRight = plus.leftTwips() + forms::textWidthPx(plus.font(), plus.Caption()) * 15;
+    const double rightRoom = box.leftTwips() + box.widthTwips() - plusInkRight;
+    const double leftRoom = p.imgProton[11].leftTwips() - box.leftTwips();
+    EXPECT_GE(rightRoom, 225);
+    EXPECT_NEAR(rightRoom, leftRoom, 45);
+    EXPECT_NEAR(plus.leftTwips(),
+                p.Label5[0].leftTwips() + forms::textWidthPx(p.Label5[0].font(), p.Label5[0].Caption()) * 15, 30);
     EXPECT_EQ(p.cmdContinue.Caption(), QStringLiteral("Click here to return to main menu"));
     EXPECT_EQ(p.cmdContinue.BackColor(), palette::Orange);
     next(p);
