@@ -42,14 +42,26 @@ double clearOfNumbers(double bottom)
     return bottom;
 }
 
-// A clue line's words, with a quoted name (a family's: "Alkali Metals") and a
-// bracketed remark each kept as one piece, so the line wraps between phrases.
+// A clue line's words, with a family's name (quoted or not: "Alkali Metals",
+// Basic Metal) and a bracketed remark each kept as one piece, so the line
+// wraps between phrases.
 QStringList cluePieces(const QString& caption)
 {
+    // The blanks inside a family's name hold while the caption is split.
+    constexpr QChar kHeld(0x00A0);
+    QString held = caption;
+    for (const char* family : {"Alkaline Earth Metals", "Alkali Metals", "Noble Gases", "Basic Metal",
+                               "Transition Metals"}) {
+        const QString name = QString::fromLatin1(family);
+        QString joined = name;
+        joined.replace(QLatin1Char(' '), kHeld);
+        held.replace(name, joined, Qt::CaseInsensitive);
+    }
     QStringList pieces;
     QString piece;
     QChar closer;
-    for (const QString& word : caption.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    for (QString word : held.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        word.replace(kHeld, QLatin1Char(' '));
         if (closer.isNull() && (word.startsWith(QLatin1Char('"')) || word.startsWith(QLatin1Char('('))))
             closer = word.startsWith(QLatin1Char('"')) ? QChar('"') : QChar(')');
         piece += piece.isEmpty() ? word : QStringLiteral(" ") + word;

@@ -209,7 +209,8 @@ TEST_F(MakeIonTables, ClueLinesWrapBetweenPhrasesNeverInsideANameOrABracket)
                              "frmMakeIon13a", "frmMakeIon15a", "frmMakeIon16a", "frmMakeIon17a"}) {
         SCOPED_TRACE(name);
         auto& p = open<IonTablePage>(QString::fromUtf8(name));
-        const QRegularExpression phrase(QStringLiteral(R"("[^"]+"|\([^)]+\))"));
+        const QRegularExpression phrase(
+            QStringLiteral(R"("[^"]+"|\([^)]+\)|Alkali Metals|Alkaline Earth Metals|Noble Gases|Basic Metal|Transition Metals)"));
         for (const Label& l : p.LabelClue) {
             const QStringList lines = l.layoutLines();
             QString text = l.Caption();
