@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QFontMetricsF>
 
 #include "chemtext/lineup.h"
 #include "forms/keys.h"
@@ -55,23 +54,15 @@ void PlaceDigitLabel(Label& digit, const CommandButton& button, const QString& c
 
 void FitButtonCaption(CommandButton& button, double points)
 {
-    // The caption must stay clear of the focus mark the button draws while
-    // it waits for the digit, across and up and down: its glyphs, centred
-    // as the button centres them.
-    const QRectF room = QRectF(button.insideFocusMark());
-    const QRectF area = QRectF(QRect(QPoint(0, 0), button.pixelRect().size()).adjusted(4, 3, -4, -3));
-    auto fits = [&](const Font& f) {
-        const QFontMetricsF m(f.toQFont());
-        const QString cap = button.Caption();
-        const double x = area.center().x() - m.horizontalAdvance(cap) / 2;
-        const double baseline = area.center().y() - m.height() / 2 + m.ascent();
-        return room.contains(m.tightBoundingRect(cap).translated(x, baseline));
-    };
+    // The caption must stay inside the focus mark the button draws while it
+    // waits for the digit, across and up and down.
     Font f = button.font();
     f.setSize(points);
-    while (f.size() > 8 && !fits(f))
-        f.setSize(f.size() - 1);
     button.setFont(f);
+    while (f.size() > 8 && !QRectF(button.insideFocusMark()).contains(button.captionInk())) {
+        f.setSize(f.size() - 1);
+        button.setFont(f);
+    }
 }
 
 WorkedExamplePage::WorkedExamplePage(const char* name, const betut::WorkedExample& example, Colour keyColour)
