@@ -1,6 +1,7 @@
 #include "forms/windowed.h"
 
 #include <QAbstractButton>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -84,6 +85,56 @@ void sendKeyDown(Control* c, QKeyEvent* e, int& code)
 
 // ---- Button widget -----------------------------------------------------
 
+namespace {
+
+// How far in from the button's edge the focus mark's line runs (its middle);
+// the mark is two pixels wide.
+constexpr int kFocusMarkWidth = 2;
+constexpr int kCaptionFlags = Qt::AlignCenter | Qt::TextWordWrap;
+
+QRect captionArea(QSize size) { return QRect(QPoint(0, 0), size).adjusted(4, 3, -4, -3); }
+
+QString shownCaption(QString cap)
+{
+    cap.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    cap.remove(QChar('&'));
+    cap.replace(QChar('\x01'), QChar('&'));
+    return cap;
+}
+
+QRectF inkOf(QSize size, const QFont& font, const QString& cap)
+{
+    const QFontMetricsF m(font);
+    const QRectF area = QRectF(captionArea(size));
+    const QRectF box = m.boundingRect(area, kCaptionFlags, cap);
+    if (cap.trimmed().isEmpty() || box.height() > m.height() + 0.5)
+        return box;
+    // One line: its glyphs, centred as drawText centres the line.
+    const double x = area.center().x() - m.horizontalAdvance(cap) / 2;
+    const double baseline = area.center().y() - m.height() / 2 + m.ascent();
+    return m.tightBoundingRect(cap).translated(x, baseline);
+}
+
+QRect insideLine(QSize size, int line)
+{
+    const int in = line + kFocusMarkWidth / 2;
+    return QRect(QPoint(0, 0), size).adjusted(in, in, -in, -in);
+}
+
+// How far in from the button's edge the focus mark's line runs (its middle):
+// its usual place, or nearer the edge where the caption would reach it, but
+// never onto the Enter frame.
+int focusMarkLine(QSize size, bool framed, const QRectF& ink)
+{
+    int line = framed ? 8 : 5;
+    const int outmost = framed ? 5 : 2;
+    while (line > outmost && !ink.isEmpty() && !QRectF(insideLine(size, line)).contains(ink))
+        --line;
+    return line;
+}
+
+} // namespace
+
 class ButtonWidget : public QAbstractButton {
 public:
     ButtonWidget(CommandButton* owner, QWidget* parent) : QAbstractButton(parent), owner_(owner)
@@ -155,14 +206,11 @@ protected:
         }
         QFont f = owner_->font().toQFont();
         p.setFont(f);
-        QRect text = r.adjusted(4, 3, -4, -3);
+        QRect text = captionArea(r.size());
         if (down)
             text.translate(1, 1);
-        const int flags = Qt::AlignCenter | Qt::TextWordWrap;
-        QString cap = owner_->Caption();
-        cap.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-        cap.remove(QChar('&'));
-        cap.replace(QChar('\x01'), QChar('&'));
+        const int flags = kCaptionFlags;
+        const QString cap = shownCaption(owner_->Caption());
         const QColor captionColour = Qt::black;
         if (isEnabled()) {
             p.setPen(captionColour);
@@ -181,8 +229,8 @@ protected:
             dashes.setCapStyle(Qt::FlatCap);
             p.setPen(dashes);
             p.setBrush(Qt::NoBrush);
-            const int in = framed ? 7 : 4;
-            p.drawRect(QRectF(r).adjusted(in + 1, in + 1, -in - 1, -in - 1));
+            const int in = focusMarkLine(r.size(), framed, inkOf(r.size(), f, cap));
+            p.drawRect(QRectF(r).adjusted(in, in, -in, -in));
         }
     }
 
@@ -530,6 +578,17 @@ void CommandButton::setDefault(bool d)
 }
 
 void CommandButton::press() { fireClick(); }
+
+QRectF CommandButton::captionInk() const
+{
+    return inkOf(pixelRect().size(), font().toQFont(), shownCaption(Caption()));
+}
+
+QRect CommandButton::insideFocusMark() const
+{
+    const QSize size = pixelRect().size();
+    return insideLine(size, focusMarkLine(size, true, captionInk()));
+}
 
 void CommandButton::setVisible(bool v)
 {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QRectF>
 
 #include "forms/control.h"
 #include "forms/picture.h"
@@ -61,6 +62,15 @@ public:
 
     // A click from code, as setting the button's value does.
     void press();
+
+    // Where the caption's glyphs stand as the button draws them, in its own
+    // pixels (a caption that wraps: its lines' box).
+    QRectF captionInk() const;
+    // The part of the button, in its own pixels, inside the dashed focus
+    // mark it draws while it has the focus (within its Enter frame). The
+    // mark keeps its place unless the caption reaches it; then it moves out
+    // towards the frame, so that the caption stays inside it.
+    QRect insideFocusMark() const;
 
     QWidget* widget() const override;
     void setVisible(bool v) override;

@@ -487,12 +487,15 @@ Marks marksOf(Form& form, CommandButton& b)
     m.band = white(mx, r.top() + 1) && white(mx, r.top() + 2) && white(r.left() + 1, my) && white(r.left() + 2, my) &&
              white(mx, r.bottom() - 1) && white(mx, r.bottom() - 2) && white(r.right() - 1, my) &&
              white(r.right() - 2, my);
-    // Along the top, 7 and 8 pixels in: black over a third of it, both rows.
+    // Along the top, on the two rows just outside the part the mark keeps
+    // for the caption (7 and 8 pixels in unless the caption reaches them):
+    // black over a third of it, both rows.
     int rows[2] = {0, 0};
     const int from = r.left() + 12, to = r.right() - 12;
+    const int markTop = r.top() + b.insideFocusMark().top() - 2;
     for (int x = from; x <= to; ++x)
         for (int k = 0; k < 2; ++k)
-            rows[k] += black(x, r.top() + 7 + k);
+            rows[k] += black(x, markTop + k);
     m.dashes = to > from && rows[0] * 3 > (to - from) && rows[1] * 3 > (to - from);
     return m;
 }

@@ -249,28 +249,17 @@ QString plainCaption(QString cap)
     return cap;
 }
 
-// The caption inside the dotted focus frame a focused button draws.
+// The caption inside the focus frame: for the button that has the focus, the
+// dashed mark it draws; for the others, inside their raised edge.
 void checkButtonCaption(const CommandButton& b, QStringList& faults)
 {
-    const QString cap = plainCaption(b.Caption());
-    if (cap.trimmed().isEmpty())
+    if (plainCaption(b.Caption()).trimmed().isEmpty())
         return;
     const QRect r(QPoint(0, 0), b.pixelRect().size());
-    const QRectF frame = QRectF(r.adjusted(5, 5, -5, -5));
-    const QFontMetricsF m(b.font().toQFont());
-    const QRectF area = QRectF(r.adjusted(4, 3, -4, -3));
-    const QRectF box = m.boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, cap);
-    QRectF ink = box;
-    if (box.height() <= m.height() + 0.5) {
-        // One line: its glyphs, centred as the button draws them.
-        const QRectF tight = m.tightBoundingRect(cap);
-        const double x = area.center().x() - m.horizontalAdvance(cap) / 2;
-        const double baseline = area.center().y() - m.height() / 2 + m.ascent();
-        ink = tight.translated(x, baseline);
-    }
-    if (!frame.adjusted(-kSlack, -kSlack, kSlack, kSlack).contains(ink))
+    const QRectF frame = QRectF(b.hasFocus() && b.Enabled() ? b.insideFocusMark() : r.adjusted(5, 5, -5, -5));
+    if (!frame.adjusted(-kSlack, -kSlack, kSlack, kSlack).contains(b.captionInk()))
         faults << QStringLiteral("caption: %1 %2 does not fit inside its button's focus frame")
-                      .arg(nameOf(b), quoted(cap));
+                      .arg(nameOf(b), quoted(plainCaption(b.Caption())));
 }
 
 // ---- Answers and pop-ups ----------------------------------------------------

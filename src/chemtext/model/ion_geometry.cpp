@@ -1,5 +1,7 @@
 #include "chemtext/model/ion_geometry.h"
 
+#include <algorithm>
+
 namespace chemtext {
 
 void placeIonPiece(IonPiece& piece, double left, double top, double width)
@@ -73,9 +75,28 @@ IonLabelLayout layOutIonLabel(const IonPiece& piece, const TextMeasure& measure)
             label.fontSize += IonLabelSizeStep;
         }
     }
-    const double textWidth = measure(text, label.fontSize).width;
+    // A cation's notches on its left and right sides take the points of the
+    // anion beside it, and that piece is drawn later, over them: the label
+    // keeps out of the notches, a size smaller if it must, so that the
+    // charge is not hidden under the neighbour.
+    double roomLeft = piece.PieceLeft;
+    double roomRight = piece.PieceLeft + piece.PieceSize;
+    if (piece.IsCation) {
+        const double depth = veeDepth(piece);
+        if (piece.hasNotch(5) || piece.hasNotch(6))
+            roomLeft += depth;
+        if (piece.hasNotch(1) || piece.hasNotch(2))
+            roomRight -= depth;
+    }
+    double textWidth = measure(text, label.fontSize).width;
+    while (textWidth > roomRight - roomLeft && label.fontSize - IonLabelSizeStep >= IonLabelFirstSize) {
+        label.fontSize -= IonLabelSizeStep;
+        textWidth = measure(text, label.fontSize).width;
+    }
     const TextSize symbol = measure(piece.Symbol, label.fontSize);
-    label.symbolX = piece.PieceLeft + piece.PieceSize / 2.0 - textWidth / 2;
+    const double centred = piece.PieceLeft + piece.PieceSize / 2.0 - textWidth / 2;
+    label.symbolX = textWidth > roomRight - roomLeft ? (roomLeft + roomRight - textWidth) / 2
+                                                     : std::clamp(centred, roomLeft, roomRight - textWidth);
     label.symbolY = piece.PieceTop + piece.PieceSize / 2.0 - symbol.height / 2;
     label.subscriptDrop = static_cast<double>(forms::CInt(symbol.height / 3));
     label.chargeX = label.symbolX + symbol.width;

@@ -61,8 +61,7 @@ frmBETut15::frmBETut15()
         Timer& t = timerFlashNumber.add(i);
         design::timer(t, 200);
     }
-    imgBalLast.Move(6788, 4470, 1575, 1095);
-    imgBalLast.setVisible(false);
+    placeBalanceLast(imgBalLast, 6788, 4470);
 
     design::Lines lines;
     lines.add(Label2, {6390, {"", "", ""}, {Cyan, Yellow, Cyan}});

@@ -77,8 +77,7 @@ frmBETut16::frmBETut16()
     // The seventh cell stands in the equation where the 3 before S goes.
     tableCell(txtRPTnumber.add(6), Label9, 780);
     txtRPTnumber[6].Move(Label6[3].Left() - 735, 1590, 735, 780);
-    imgBalLast.Move(6848, 3390, 1575, 1095);
-    imgBalLast.setVisible(false);
+    placeBalanceLast(imgBalLast, 6848, 3390);
 
     design::Lines lines;
     lines.add(Label2, {5310, {"", "", ""}, {Cyan, Yellow, Cyan}});

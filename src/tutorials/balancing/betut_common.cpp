@@ -141,6 +141,16 @@ void joinFormula(const std::vector<Label*>& labels, int mode)
 
 double captionWidth(const Label& label) { return widthTwips(label); }
 
+void placeBalanceLast(forms::Image& picture, double left, double top)
+{
+    // Designed 1575 x 1095 twips, which leaves no gap either side.
+    constexpr double designWidth = 1575, designHeight = 1095, width = 1290;
+    const double height = designHeight * width / designWidth;
+    picture.setStretch(true);
+    picture.Move(left + (designWidth - width) / 2, top + (designHeight - height) / 2, width, height);
+    picture.setVisible(false);
+}
+
 Shape& rowBox(Shape& box, double left, double top, Colour fill)
 {
     design::box(box, {left, top, 7815, 855, fill, fill});

@@ -70,6 +70,12 @@ double captionWidth(const Label& label);
 // 975 wide, centred, as tall as its line so the tail of a g is not cut),
 // and a typed cell over a count label.
 Shape& rowBox(Shape& box, double left, double top, Colour fill);
+
+// The hidden balance-last picture between a counting table's reactant
+// symbols and product counts, its designed place given by its top left
+// corner. It is drawn a little smaller about the same middle, so that its
+// pans stand clear of the symbol on the left and the count on the right.
+void placeBalanceLast(forms::Image& picture, double left, double top);
 Label& tableLabel(Label& label, const QString& caption, double left, double top, Colour colour,
                   double width = 975, double height = 690);
 forms::TextBox& tableCell(forms::TextBox& cell, const Label& over, double height = 690);

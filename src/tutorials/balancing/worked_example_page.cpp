@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+
 #include "chemtext/lineup.h"
 #include "forms/keys.h"
 #include "shell/answer_boxes.h"
@@ -53,13 +54,15 @@ void PlaceDigitLabel(Label& digit, const CommandButton& button, const QString& c
 
 void FitButtonCaption(CommandButton& button, double points)
 {
-    // The caption is drawn inside the button's edges and focus frame.
-    const double room = button.pixelRect().width() - 10;
+    // The caption must stay inside the focus mark the button draws while it
+    // waits for the digit, across and up and down.
     Font f = button.font();
     f.setSize(points);
-    while (f.size() > 8 && textWidthPx(f, button.Caption()) > room)
-        f.setSize(f.size() - 1);
     button.setFont(f);
+    while (f.size() > 8 && !QRectF(button.insideFocusMark()).contains(button.captionInk())) {
+        f.setSize(f.size() - 1);
+        button.setFont(f);
+    }
 }
 
 WorkedExamplePage::WorkedExamplePage(const char* name, const betut::WorkedExample& example, Colour keyColour)

@@ -79,13 +79,38 @@ TEST(IonLabel, FontGrowsUntilTheTextIsHalfThePieceWide)
     IonPiece p = piece("Na", 1, 0, 0, 100);
     IonLabelLayout l = layOutIonLabel(p, fakeMeasure);
     EXPECT_EQ(l.fontSize, 35); // "Na+" is 52.5 wide at 35 pt, 45 at 30 pt
-    EXPECT_DOUBLE_EQ(l.symbolX, 50 - 52.5 / 2);
+    // Centred, but moved left out of the notch on the right (25 deep).
+    EXPECT_DOUBLE_EQ(l.symbolX, 75 - 52.5);
     EXPECT_DOUBLE_EQ(l.symbolY, 50 - 42.0 / 2);
     EXPECT_DOUBLE_EQ(l.chargeX, l.symbolX + 35);
     EXPECT_DOUBLE_EQ(l.chargeY, l.symbolY - 21);
     EXPECT_EQ(l.subscriptDrop, 14);
     // Already wide enough at the first size.
     EXPECT_EQ(layOutIonLabel(piece("SO4", 1, 0, 0, 40), fakeMeasure).fontSize, 15);
+}
+
+// The neighbour's points fill a cation's notches after the cation is drawn,
+// so nothing of its label may stand in a notch on the left or right.
+TEST(IonLabel, ACationsLabelKeepsOutOfItsSideNotches)
+{
+    const char* cations[] = {"Al", "NH4", "Ca", "Cu", "H", "Fe11", "Fe111", "Mg", "Na", "K", "Zn"};
+    for (const char* code : cations)
+        for (int connector = 1; connector <= 8; ++connector)
+            for (int size : {40, 60, 67, 100}) {
+                IonPiece p = piece(code, connector, 10, 20, size);
+                const IonLabelLayout l = layOutIonLabel(p, fakeMeasure);
+                const int d = veeDepth(p);
+                const double left = 10 + ((p.hasNotch(5) || p.hasNotch(6)) ? d : 0);
+                const double right = 10 + size - ((p.hasNotch(1) || p.hasNotch(2)) ? d : 0);
+                const double width = fakeMeasure(p.Symbol + printedCharge(p), l.fontSize).width;
+                SCOPED_TRACE(testing::Message() << code << " connector " << connector << " size " << size);
+                if (width <= right - left) {
+                    EXPECT_GE(l.symbolX, left);
+                    EXPECT_LE(l.symbolX + width, right);
+                } else {
+                    EXPECT_EQ(l.fontSize, IonLabelFirstSize); // as small as it goes
+                }
+            }
 }
 
 TEST(IonLabel, FontStopsGrowingForAnEmptyOrUnmeasurableText)

@@ -427,3 +427,26 @@ TEST_F(BETutPages3, Page16CellsEraseWrongEntriesSilentlyAndOfferOnlyTheSensibleC
     next(p);
     EXPECT_EQ(currentName(), following(16));
 }
+
+// The balance-last picture in the middle of the table: its pans keep clear of
+// the reactant symbols on its left and the product counts and their cells on
+// its right, on both pages that show it.
+TEST_F(BETutPages3, TheBalancePictureStandsClearOfTheTable)
+{
+    auto check = [](Form& page, Image& picture, Control& symbol, Control& count, Control& cell) {
+        SCOPED_TRACE(page.Name().toStdString());
+        const QRect pic = picture.pixelRect();
+        ASSERT_FALSE(pic.isEmpty());
+        constexpr int gap = 3;
+        EXPECT_FALSE(pic.adjusted(-gap, 0, gap, 0).intersects(count.pixelRect()));
+        EXPECT_FALSE(pic.adjusted(-gap, 0, gap, 0).intersects(cell.pixelRect()));
+        // The symbol is centred in a wide label: its text, not its label.
+        const auto& l = static_cast<Label&>(symbol);
+        const double inkRight = l.Left() + l.Width() / 2 + betut::captionWidth(l) / 2;
+        EXPECT_GT(pic.left() - gap, inkRight / kTwipsPerPixel);
+    };
+    auto& p15 = open<frmBETut15>(QStringLiteral("frmBETut15"));
+    check(p15, p15.imgBalLast, p15.lblRPTSymbol[0], p15.lblRPTnumber[2], p15.txtRPTnumber[2]);
+    auto& p16 = open<frmBETut16>(QStringLiteral("frmBETut16"));
+    check(p16, p16.imgBalLast, p16.lblRPTSymbol[0], p16.lblRPTnumber[3], p16.txtRPTnumber[3]);
+}

@@ -440,3 +440,30 @@ TEST_F(WorkedExamplePages, Pages25And26CrossMultiplyWithTheirArrows)
     EXPECT_EQ(table(q), (std::vector<TableRow>{{4, 4, G}, {6, 6, G}}));
     EXPECT_TRUE(q.Line2[2].Visible() && q.Line3[2].Visible());
 }
+
+// The shrunk "3.5" and "0.5" on the flashing coefficient button wait with the
+// focus on them: their glyphs stand inside the dashed focus mark, not on it.
+TEST_F(WorkedExamplePages, ShrunkCoefficientCaptionsStandInsideTheFocusMark)
+{
+    struct Case {
+        const char* page;
+        int step;   // the step that opens the entry
+        int typed;  // right digits typed before the entry
+        const char* caption;
+    };
+    for (const Case& c : {Case{"frmBETut22", 16, 1, "3.5"}, Case{"frmBETut23", 8, 3, "0.5"}}) {
+        SCOPED_TRACE(c.page);
+        auto& p = open<WorkedExamplePage>(QString::fromUtf8(c.page));
+        advanceTo(p, c.step);
+        for (int i = 0; i < c.typed; ++i)
+            typeRight(p);
+        ASSERT_NE(p.openEntry(), nullptr);
+        CommandButton& b = entryButton(p);
+        settle();
+        EXPECT_EQ(b.Caption(), QString::fromUtf8(c.caption));
+        EXPECT_TRUE(b.hasFocus());
+        EXPECT_TRUE(QRectF(b.insideFocusMark()).contains(b.captionInk()))
+            << "ink " << b.captionInk().width() << "x" << b.captionInk().height() << " in "
+            << b.insideFocusMark().width() << "x" << b.insideFocusMark().height();
+    }
+}
