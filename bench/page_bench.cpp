@@ -1,6 +1,7 @@
 // Benchmarks, run by hand (not in CI):
 //
 //   build/default/valtorin_bench [--size WxH] [--xserver-pid PID] [--no-summary] [benchmark flags]
+//   valgrind --tool=callgrind --collect-atstart=no build/default/valtorin_bench --profile all|PAGE,PAGE...
 //
 // Offscreen on a 1280 x 1024 screen by default; with QT_QPA_PLATFORM set (for
 // instance xcb with DISPLAY on an Xvfb or a desktop) it runs there, and with
@@ -14,6 +15,7 @@
 // Then the same operations as Google Benchmark cases for closer study
 // (--no-summary runs only those, as under a profiler).
 #include <QApplication>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QPaintEvent>
@@ -37,6 +39,13 @@
 #include "chemtext/periodic_table.h"
 #include "shell/welcome.h"
 #include "tutorials/atoms/atoms14.h"
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define VALTORIN_COLLECT CALLGRIND_TOGGLE_COLLECT
+#else
+#define VALTORIN_COLLECT
+#endif
 
 using namespace forms;
 
@@ -120,17 +129,49 @@ double median(std::vector<double> v)
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-// Create, load, lay out, show, paint and unload one page; milliseconds.
+// Waits until the window system has drawn everything sent to it: on X a
+// round trip, answered only once the server has dealt with every request
+// before it (the pictures put on the screen among them); nothing offscreen.
+void waitForWindowSystem() { (void)QCursor::pos(); }
+
+// The page a switch to this one starts from: the one before it in the
+// program's list (pages of one tutorial stand together there).
+QString previousPage(const QString& name)
+{
+    const QStringList all = Pages::registered();
+    const qsizetype i = all.indexOf(name);
+    return all.at((i <= 0 ? all.size() : i) - 1);
+}
+
+// Settles on one page: shown, painted and drawn by the window system.
+Form* arriveAt(Form* from, const QString& name)
+{
+    Form* f = from ? (from->goTo(name), Pages::find(name)) : Pages::show(name);
+    settle();
+    waitForWindowSystem();
+    return f;
+}
+
+// One page switch as a student makes it, in milliseconds: from the page
+// before it, shown and drawn, the page's own move on (the next page
+// loaded, laid out and shown, then the page left unloaded), then the event
+// loop's paint, until the window system has drawn it. The way back to the
+// page before, for the next switch, is not timed.
 double switchOnce(const QString& name)
 {
+    const QString before = previousPage(name);
+    Form* from = Pages::find(before);
+    if (!from || !from->isShown()) {
+        Pages::unloadAll();
+        from = arriveAt(nullptr, before);
+    }
     QElapsedTimer t;
     t.start();
-    Form* f = Pages::show(name);
+    Form* f = arriveAt(from, name);
+    const double ms = t.nsecsElapsed() / 1e6;
     if (f)
-        f->repaint();
-    Pages::unloadAll();
-    settle();
-    return t.nsecsElapsed() / 1e6;
+        arriveAt(f, before);
+    return ms;
 }
 
 // A page of 254 small labels laid out as the periodic table's boxes and
@@ -342,6 +383,24 @@ static void printSummary(const QElapsedTimer& clock, long xserverPid)
     }
 }
 
+// For a profiler: each page switched to twice to warm it, then three times
+// counted (under callgrind, only those are collected), and the time of the
+// counted ones.
+static void profileSwitches(const QStringList& names)
+{
+    Host::instance().show();
+    double ms = 0;
+    for (const QString& name : names) {
+        for (int i = 0; i < 2; ++i)
+            switchOnce(name);
+        VALTORIN_COLLECT;
+        for (int i = 0; i < 3; ++i)
+            ms += switchOnce(name);
+        VALTORIN_COLLECT;
+    }
+    std::printf("%.3f ms a switch over %lld pages\n", ms / (3 * names.size()), (long long)names.size());
+}
+
 int main(int argc, char** argv)
 {
     QElapsedTimer clock;
@@ -350,6 +409,7 @@ int main(int argc, char** argv)
     int width = 1280, height = 1024;
     long xserverPid = 0;
     bool summary = true;
+    QString profile;
     std::vector<char*> rest{argv[0]};
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -357,6 +417,8 @@ int main(int argc, char** argv)
             std::sscanf(argv[++i], "%dx%d", &width, &height);
         } else if (a == "--xserver-pid" && i + 1 < argc) {
             xserverPid = std::stol(argv[++i]);
+        } else if (a == "--profile" && i + 1 < argc) {
+            profile = QString::fromLocal8Bit(argv[++i]);
         } else if (a == "--no-summary") {
             summary = false;
         } else {
@@ -372,6 +434,10 @@ int main(int argc, char** argv)
     SetBeepHook([] {});
     Pages::setEndHook([] {});
     std::printf("platform %s, screen %d x %d\n", qPrintable(QGuiApplication::platformName()), width, height);
+    if (!profile.isEmpty()) {
+        profileSwitches(profile == QLatin1String("all") ? Pages::registered() : profile.split(u','));
+        return 0;
+    }
     if (summary)
         printSummary(clock, xserverPid);
     else
