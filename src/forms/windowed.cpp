@@ -190,13 +190,13 @@ protected:
             p.setBrush(Qt::NoBrush);
         }
         const QRect e = framed ? r.adjusted(4, 4, -4, -4) : r;
+        // Each side a row or column of pixels, filled as such (the same
+        // pixels a one-pixel line gives, for a fraction of the work).
         auto edge = [&](QRect rr, QColor tl, QColor br) {
-            p.setPen(tl);
-            p.drawLine(rr.topLeft(), rr.topRight());
-            p.drawLine(rr.topLeft(), rr.bottomLeft());
-            p.setPen(br);
-            p.drawLine(rr.bottomLeft(), rr.bottomRight());
-            p.drawLine(rr.topRight(), rr.bottomRight());
+            p.fillRect(QRect(rr.left(), rr.top(), rr.width(), 1), tl);
+            p.fillRect(QRect(rr.left(), rr.top(), 1, rr.height()), tl);
+            p.fillRect(QRect(rr.left(), rr.bottom(), rr.width(), 1), br);
+            p.fillRect(QRect(rr.right(), rr.top(), 1, rr.height()), br);
         };
         if (down) {
             edge(e, QColor(64, 64, 64), QColor(64, 64, 64));

@@ -1,7 +1,10 @@
 // Repainting only what changed: the regions a change asks to repaint, the
 // drawing layers a page or picture box keeps, and every page looking the same
 // after a run of small repaints as after painting it whole.
+#include <QBackingStore>
+#include <QElapsedTimer>
 #include <QPaintEvent>
+#include <QWindow>
 #include <QPainter>
 #include <QScreen>
 
@@ -174,8 +177,18 @@ int pixelsApart(const QImage& a, const QImage& b)
     return n;
 }
 
-class RepaintedPage : public PageTest, public ::testing::WithParamInterface<QString> {
+class OnScreen : public PageTest {
 protected:
+    // On a real window system the window is shown only once the server has
+    // mapped it; until then nothing painted reaches the screen.
+    void SetUp() override
+    {
+        PageTest::SetUp();
+        QElapsedTimer waited;
+        waited.start();
+        while (!Host::instance().windowHandle()->isExposed() && waited.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
     // Repaints what is pending without letting the pages' timers run by
     // themselves: the test ticks them, so both pictures see the same state.
     static void flush()
@@ -183,15 +196,21 @@ protected:
         QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    // What the screen shows, built up from the repaints so far.
+    // What the screen shows, built up from the repaints so far: the window's
+    // own store of its picture, which is what the window system is sent.
     static QImage onScreen()
     {
         flush();
-        return QGuiApplication::primaryScreen()->grabWindow(Host::instance().winId()).toImage().convertToFormat(
-            QImage::Format_RGB32);
+        const QPaintDevice* store = Host::instance().backingStore()->paintDevice();
+        if (!store || store->devType() != QInternal::Image)
+            return QImage();
+        return static_cast<const QImage*>(store)->convertToFormat(QImage::Format_RGB32);
     }
     static QImage paintedWhole() { return Host::instance().grab().toImage().convertToFormat(QImage::Format_RGB32); }
 };
+
+class RepaintedPage : public OnScreen, public ::testing::WithParamInterface<QString> {};
+class RepaintedPageWalk : public OnScreen {};
 
 } // namespace
 
@@ -219,3 +238,24 @@ TEST_P(RepaintedPage, LooksTheSameAsPaintedWhole)
 
 INSTANTIATE_TEST_SUITE_P(AllPages, RepaintedPage, ::testing::ValuesIn(Pages::registered()),
                          [](const auto& info) { return info.param.toStdString(); });
+
+// Moving from page to page as a student does, each page's own move on from
+// the one before it: what the screen shows must be the new page and nothing
+// left over from the old one.
+TEST_F(RepaintedPageWalk, EveryPageArrivedAtLooksTheSameAsPaintedWhole)
+{
+    RandomizeWith(11);
+    QPointer<Form> from = Pages::show(QStringLiteral("Welcome"));
+    for (const QString& name : Pages::registered()) {
+        ASSERT_FALSE(from.isNull()) << "before " << name.toStdString();
+        from->goTo(name);
+        // A score pop-up stands over no page: the next move starts from it.
+        from = current() ? current() : Pages::find(name);
+        ASSERT_EQ(pixelsApart(onScreen(), paintedWhole()), 0) << "arrived at " << name.toStdString();
+        if (from)
+            for (Control* c : from->controls())
+                if (auto* t = dynamic_cast<forms::Timer*>(c); t && t->isRunning())
+                    t->fireTimer();
+        ASSERT_EQ(pixelsApart(onScreen(), paintedWhole()), 0) << "a tick on " << name.toStdString();
+    }
+}
