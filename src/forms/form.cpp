@@ -364,8 +364,7 @@ void Form::paintEvent(QPaintEvent* e)
     // instead of blending along the edges of the whole region.
     for (const QRect& r : region) {
         p.setClipRect(r);
-        p.fillRect(r, back);
-        paintLayers(p, r);
+        paintArea(p, r, back);
     }
     p.setClipping(false);
     for (Control* c : controls_)
