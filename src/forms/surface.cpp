@@ -96,6 +96,7 @@ void Surface::drew(const QRectF& px)
         return;
     QRect& drawn = autoRedraw_ ? drawnPersistent_ : drawnTransient_;
     drawn |= r;
+    (autoRedraw_ ? solidPersistent_ : solidTransient_).drawnSince |= r;
     surfaceChanged(r);
 }
 
@@ -129,10 +130,12 @@ void Surface::Cls()
     QRect cleared = drawnTransient_;
     clear(transient_, drawnTransient_);
     opaqueTransient_ = QRect();
+    solidTransient_ = SolidBox();
     if (autoRedraw_) {
         cleared |= drawnPersistent_;
         clear(persistent_, drawnPersistent_);
         opaquePersistent_ = QRect();
+        solidPersistent_ = SolidBox();
     }
     if (!cleared.isEmpty())
         surfaceChanged(cleared);
@@ -337,14 +340,20 @@ void Surface::Line(double x1, double y1, double x2, double y2, Colour c, BoxStyl
         if (colour.alpha() == 255) {
             // A solid box painted over the same box (as a caption is cleared
             // before it is painted again) changes only the pixels that held
-            // something else: only their rectangle is filled and repainted.
-            const QRect changed = differingFrom(img, area, colour.rgba());
+            // something else: only their rectangle is filled and repainted,
+            // and they are looked for only where something was drawn since.
+            const QRect inLayer = area.intersected(img.rect());
+            SolidBox& last = autoRedraw_ ? solidPersistent_ : solidTransient_;
+            const bool again = last.colour == colour.rgba() && last.area.contains(inLayer);
+            const QRect changed =
+                differingFrom(img, again ? inLayer.intersected(last.drawnSince) : inLayer, colour.rgba());
             if (!changed.isEmpty())
                 QPainter(&img).fillRect(changed, colour);
-            noteOpaque(area.intersected(img.rect()));
+            noteOpaque(inLayer);
             CurrentX = x2;
             CurrentY = y2;
             drew(changed);
+            last = SolidBox{inLayer, colour.rgba(), QRect()};
             return;
         }
     }

@@ -146,6 +146,16 @@ private:
     QRect opaquePersistent_;
     QRect opaqueTransient_;
     void noteOpaque(const QRect& area);
+    // The last solid box filled on each layer and what has been drawn on it
+    // since: the same box filled again in the same colour (a caption cleared
+    // before it is painted again) can differ from it only there.
+    struct SolidBox {
+        QRect area;
+        unsigned colour = 0;
+        QRect drawnSince;
+    };
+    SolidBox solidPersistent_;
+    SolidBox solidTransient_;
 };
 
 } // namespace forms
