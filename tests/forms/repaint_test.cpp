@@ -212,9 +212,17 @@ TEST_F(Repaint, ACaptionPrintedAgainRepaintsOnlyWhereItsLettersReach)
 TEST_F(Repaint, AnOpaqueLayerShowsWhatItsLayersCompose)
 {
     page->setScaleMode(ScaleMode::Pixels);
+    page->setBackColor(0x406080);
+    // Painted as a repaint of the first box and of the area around it.
+    const QRect box(720, 320, 181, 101);
     const QRect area(700, 300, 300, 200);
     auto shows = [&](const char* after) {
-        EXPECT_EQ(page->snapshot().copy(area), page->composed().copy(area)) << after;
+        for (const QRect& part : {box, area}) {
+            QImage shown(page->size(), QImage::Format_RGB32);
+            shown.fill(Qt::black);
+            page->render(&shown, part.topLeft(), QRegion(part), QWidget::DrawChildren);
+            EXPECT_EQ(shown.copy(part), page->composed().copy(part)) << after;
+        }
     };
     page->setDrawFont(Font(QStringLiteral("Times New Roman"), 48));
     page->Line(720, 320, 900, 420, 0x2040C0, BoxStyle::BF);
