@@ -366,10 +366,23 @@ void Form::paintEvent(QPaintEvent* e)
         p.setClipRect(r);
         paintArea(p, r, back);
     }
+    for (Control* c : controls_) {
+        if (!c->isLightweight() || !c->Visible())
+            continue;
+        const QRect bounds = c->shownBounds();
+        if (!region.intersects(bounds))
+            continue;
+        // A control that lies in one rectangle of the region is painted
+        // clipped to it: over a clip of several rectangles a picture is laid
+        // span by span, over one rectangle it is blended whole.
+        auto inOne = std::find_if(region.begin(), region.end(), [&](const QRect& r) { return r.contains(bounds); });
+        if (inOne != region.end())
+            p.setClipRect(*inOne);
+        else
+            p.setClipping(false);
+        c->paint(p);
+    }
     p.setClipping(false);
-    for (Control* c : controls_)
-        if (c->isLightweight() && c->Visible() && region.intersects(c->shownBounds()))
-            c->paint(p);
     p.resetTransform();
     if (popup_) {
         if (titleStripPx() > 0)
