@@ -364,13 +364,25 @@ void Form::paintEvent(QPaintEvent* e)
     // instead of blending along the edges of the whole region.
     for (const QRect& r : region) {
         p.setClipRect(r);
-        p.fillRect(r, back);
-        paintLayers(p, r);
+        paintArea(p, r, back);
+    }
+    for (Control* c : controls_) {
+        if (!c->isLightweight() || !c->Visible())
+            continue;
+        const QRect bounds = c->shownBounds();
+        if (!region.intersects(bounds))
+            continue;
+        // A control that lies in one rectangle of the region is painted
+        // clipped to it: over a clip of several rectangles a picture is laid
+        // span by span, over one rectangle it is blended whole.
+        auto inOne = std::find_if(region.begin(), region.end(), [&](const QRect& r) { return r.contains(bounds); });
+        if (inOne != region.end())
+            p.setClipRect(*inOne);
+        else
+            p.setClipping(false);
+        c->paint(p);
     }
     p.setClipping(false);
-    for (Control* c : controls_)
-        if (c->isLightweight() && c->Visible() && region.intersects(c->shownBounds()))
-            c->paint(p);
     p.resetTransform();
     if (popup_) {
         if (titleStripPx() > 0)

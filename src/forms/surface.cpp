@@ -96,6 +96,7 @@ void Surface::drew(const QRectF& px)
         return;
     QRect& drawn = autoRedraw_ ? drawnPersistent_ : drawnTransient_;
     drawn |= r;
+    (autoRedraw_ ? solidPersistent_ : solidTransient_).drawnSince |= r;
     surfaceChanged(r);
 }
 
@@ -128,9 +129,13 @@ void Surface::Cls()
     };
     QRect cleared = drawnTransient_;
     clear(transient_, drawnTransient_);
+    opaqueTransient_ = QRect();
+    solidTransient_ = SolidBox();
     if (autoRedraw_) {
         cleared |= drawnPersistent_;
         clear(persistent_, drawnPersistent_);
+        opaquePersistent_ = QRect();
+        solidPersistent_ = SolidBox();
     }
     if (!cleared.isEmpty())
         surfaceChanged(cleared);
@@ -146,6 +151,24 @@ double Surface::TextHeight(const QString& text) const
     return textHeightPx(font_, text) * unitsPerPixel(scaleMode_);
 }
 
+namespace {
+
+// The width of a text in a font, measured once: captions are printed letter
+// by letter over and over (a rainbow title every tick).
+double advanceOf(const FontMetrics& fm, const QString& text)
+{
+    static QHash<QPair<const FontMetrics*, QString>, double> measured;
+    const auto key = qMakePair(&fm, text);
+    auto it = measured.constFind(key);
+    if (it != measured.constEnd())
+        return *it;
+    if (measured.size() >= 1024)
+        measured.clear();
+    return *measured.insert(key, fm.metrics.horizontalAdvance(text));
+}
+
+} // namespace
+
 void Surface::Print(const QString& text, bool newLine)
 {
     QImage& img = target();
@@ -153,13 +176,15 @@ void Surface::Print(const QString& text, bool newLine)
     const FontMetrics& fm = fontMetrics(font_);
     p.setFont(fm.font);
     p.setPen(toQColor(foreColor_));
-    const QFontMetricsF& m = fm.metrics;
-    const QStringList lines = splitLines(text);
+    // Most texts are one line: they are printed as they are, not split.
+    const bool oneLine = !text.contains(QChar('\n')) && !text.contains(QChar('\r'));
+    const QStringList lines = oneLine ? QStringList() : splitLines(text);
+    const int count = oneLine ? 1 : int(lines.size());
     QRectF touched;
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString& line = lines[i];
+    for (int i = 0; i < count; ++i) {
+        const QString& line = oneLine ? text : lines[i];
         double x = toPx(CurrentX), y = toPx(CurrentY);
-        double w = m.horizontalAdvance(line);
+        double w = advanceOf(fm, line);
         double h = fm.lineHeight;
         if (!fontTransparent_) {
             p.fillRect(QRectF(x, y, w, h), toQColor(surfaceBackColor()));
@@ -170,7 +195,7 @@ void Surface::Print(const QString& text, bool newLine)
         // the line: unless their place is known exactly, a margin of half a
         // line holds them.
         touched |= !exact.isEmpty() ? QRectF(exact) : QRectF(x, y, w, h).adjusted(-h / 2, -1, h / 2, h / 2);
-        bool last = i == lines.size() - 1;
+        bool last = i == count - 1;
         if (last && !newLine) {
             CurrentX += w * unitsPerPixel(scaleMode_);
         } else {
@@ -206,10 +231,36 @@ size_t qHash(const PrintedText& k, size_t seed = 0) noexcept
     return qHashMulti(seed, k.font, k.text, k.colour, k.at.x(), k.at.y(), k.size.width(), k.size.height());
 }
 
-QHash<PrintedText, QImage>& printedTexts()
+// A picture of a printed text holds only the pixels its glyphs reached:
+// the rest would blend to nothing, and a smaller picture is laid over the
+// layer, repainted and sent to the screen faster.
+struct TextPicture {
+    QImage image;
+    QPoint at; // its place in the measured box
+};
+
+QHash<PrintedText, TextPicture>& printedTexts()
 {
-    static QHash<PrintedText, QImage> kept;
+    static QHash<PrintedText, TextPicture> kept;
     return kept;
+}
+
+// The smallest rectangle holding every pixel that is not fully transparent.
+QRect inkedBounds(const QImage& img)
+{
+    int top = img.height(), bottom = -1, left = img.width(), right = -1;
+    for (int y = 0; y < img.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            if (row[x] == 0)
+                continue;
+            top = std::min(top, y);
+            bottom = y;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    return bottom < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 } // namespace
@@ -249,11 +300,18 @@ QRect Surface::drawTextAt(QPainter& p, const FontMetrics& fm, QPointF baseline, 
         ip.setPen(p.pen());
         ip.drawText(key.at, text);
         ip.end();
-        keptBytes += img.sizeInBytes();
-        it = kept.insert(key, img);
+        const QRect inked = inkedBounds(img);
+        TextPicture pic{inked.isEmpty() ? QImage() : img.copy(inked), inked.topLeft()};
+        keptBytes += pic.image.sizeInBytes();
+        it = kept.insert(key, pic);
     }
-    p.drawImage(ink.topLeft(), *it);
-    return ink;
+    // Glyphs that reach no pixel (as a font may draw a character it lacks)
+    // leave the layer as it was.
+    if (it->image.isNull())
+        return ink;
+    const QPoint at = ink.topLeft() + it->at;
+    p.drawImage(at, it->image);
+    return QRect(at, it->image.size());
 }
 
 void Surface::setupPen(QPainter& p, Colour c) const
@@ -273,9 +331,34 @@ void Surface::Line(double x1, double y1, double x2, double y2, Colour c, BoxStyl
     if (c == kCurrent)
         c = foreColor_;
     QImage& img = target();
+    QPointF a(toPx(x1), toPx(y1)), b(toPx(x2), toPx(y2));
+    if (box == BoxStyle::BF) {
+        const QRectF r = QRectF(a, b).normalized();
+        const QRect area(int(std::round(r.left())), int(std::round(r.top())), int(std::round(r.width())) + 1,
+                         int(std::round(r.height())) + 1);
+        const QColor colour = toQColor(c);
+        if (colour.alpha() == 255) {
+            // A solid box painted over the same box (as a caption is cleared
+            // before it is painted again) changes only the pixels that held
+            // something else: only their rectangle is filled and repainted,
+            // and they are looked for only where something was drawn since.
+            const QRect inLayer = area.intersected(img.rect());
+            SolidBox& last = autoRedraw_ ? solidPersistent_ : solidTransient_;
+            const bool again = last.colour == colour.rgba() && last.area.contains(inLayer);
+            const QRect changed =
+                differingFrom(img, again ? inLayer.intersected(last.drawnSince) : inLayer, colour.rgba());
+            if (!changed.isEmpty())
+                QPainter(&img).fillRect(changed, colour);
+            noteOpaque(inLayer);
+            CurrentX = x2;
+            CurrentY = y2;
+            drew(changed);
+            last = SolidBox{inLayer, colour.rgba(), QRect()};
+            return;
+        }
+    }
     QPainter p(&img);
     setupPen(p, c);
-    QPointF a(toPx(x1), toPx(y1)), b(toPx(x2), toPx(y2));
     QRectF touched = penBounds(QRectF(a, b).normalized());
     if (box == BoxStyle::None) {
         if (a == b)
@@ -287,13 +370,7 @@ void Surface::Line(double x1, double y1, double x2, double y2, Colour c, BoxStyl
         if (box == BoxStyle::BF) {
             const QRect area(int(std::round(r.left())), int(std::round(r.top())), int(std::round(r.width())) + 1,
                              int(std::round(r.height())) + 1);
-            const QColor colour = toQColor(c);
-            // A solid box painted over the same box (as a caption is cleared
-            // before it is painted again) changes only the pixels that held
-            // something else, and only those repaint.
-            if (colour.alpha() == 255)
-                touched = differingFrom(img, area, colour.rgba());
-            p.fillRect(area, colour);
+            p.fillRect(area, toQColor(c));
         } else {
             if (fillStyle_ == 0)
                 p.setBrush(toQColor(fillColor_));
@@ -399,6 +476,52 @@ void Surface::paintLayers(QPainter& p, const QRegion& region) const
         p.drawImage(r, persistent_, r);
     for (const QRect& r : onTransient)
         p.drawImage(r, transient_, r);
+}
+
+void Surface::noteOpaque(const QRect& area)
+{
+    QRect& opaque = autoRedraw_ ? opaquePersistent_ : opaqueTransient_;
+    if (area.isEmpty() || opaque.contains(area))
+        return;
+    // One rectangle is kept: the two joined where they make one, else the
+    // larger of them.
+    const QRect both = opaque | area;
+    const bool joined = opaque.isEmpty() || area.contains(opaque) ||
+                        (opaque.left() == area.left() && opaque.right() == area.right() &&
+                         area.top() <= opaque.bottom() + 1 && opaque.top() <= area.bottom() + 1) ||
+                        (opaque.top() == area.top() && opaque.bottom() == area.bottom() &&
+                         area.left() <= opaque.right() + 1 && opaque.left() <= area.right() + 1);
+    if (joined)
+        opaque = both;
+    else if (qint64(area.width()) * area.height() > qint64(opaque.width()) * opaque.height())
+        opaque = area;
+}
+
+void Surface::paintArea(QPainter& p, const QRect& r, const QColor& back) const
+{
+    // Opaque pixels read the same without their alpha, and a picture without
+    // alpha is copied rather than blended; blending them would give the
+    // same pixels.
+    auto copy = [&](const QImage& layerImg) {
+        const QImage solid(layerImg.constBits(), layerImg.width(), layerImg.height(), layerImg.bytesPerLine(),
+                           QImage::Format_RGB32);
+        p.drawImage(r, solid, r);
+    };
+    if (opaqueTransient_.contains(r)) {
+        copy(transient_);
+        return;
+    }
+    if (opaquePersistent_.contains(r)) {
+        copy(persistent_);
+    } else {
+        p.fillRect(r, back);
+        const QRect onPersistent = r.intersected(drawnPersistent_);
+        if (!onPersistent.isEmpty())
+            p.drawImage(onPersistent, persistent_, onPersistent);
+    }
+    const QRect onTransient = r.intersected(drawnTransient_);
+    if (!onTransient.isEmpty())
+        p.drawImage(onTransient, transient_, onTransient);
 }
 
 void Surface::FloodFill(int xPx, int yPx, Colour boundary)

@@ -94,6 +94,10 @@ public:
     QImage composed() const;
     // Draws the layers inside a region of the drawing area.
     void paintLayers(QPainter& p, const QRegion& region) const;
+    // Paints one rectangle of the drawing area whole: the background colour
+    // and the layers over it. Where a layer is known to be opaque, what lies
+    // under it is not painted and the layer is copied rather than blended.
+    void paintArea(QPainter& p, const QRect& r, const QColor& back) const;
     bool hasLayers() const { return !persistent_.isNull() || !transient_.isNull(); }
 
 protected:
@@ -136,6 +140,22 @@ private:
     // What has been drawn on each layer since it was last cleared.
     QRect drawnPersistent_;
     QRect drawnTransient_;
+    // A part of each layer known to hold only opaque pixels: a solid box was
+    // filled there, and every drawing since blends over it, which keeps a
+    // pixel opaque. Only clearing the layer undoes it.
+    QRect opaquePersistent_;
+    QRect opaqueTransient_;
+    void noteOpaque(const QRect& area);
+    // The last solid box filled on each layer and what has been drawn on it
+    // since: the same box filled again in the same colour (a caption cleared
+    // before it is painted again) can differ from it only there.
+    struct SolidBox {
+        QRect area;
+        unsigned colour = 0;
+        QRect drawnSince;
+    };
+    SolidBox solidPersistent_;
+    SolidBox solidTransient_;
 };
 
 } // namespace forms

@@ -157,6 +157,103 @@ TEST_F(Repaint, LargePrintedTextBlendsAsDrawnDirectly)
 
 namespace {
 
+// The smallest rectangle holding every pixel that is not fully transparent.
+QRect inkedBounds(const QImage& img)
+{
+    QRect r;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixel(x, y) != 0)
+                r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+} // namespace
+
+// A caption cleared and printed again letter by letter, as a rainbow title
+// is on every tick, repaints only the rectangle its letters' pixels reach.
+TEST_F(Repaint, ACaptionPrintedAgainRepaintsOnlyWhereItsLettersReach)
+{
+    page->setScaleMode(ScaleMode::Pixels);
+    page->setDrawFont(Font(QStringLiteral("Times New Roman"), 72));
+    const FontMetrics& fm = fontMetrics(page->drawFont());
+    const QString caption = QStringLiteral("Valtorin");
+    const QPointF start(700.4, 320.7);
+    QImage ink(page->composed().size(), QImage::Format_ARGB32_Premultiplied);
+    ink.fill(Qt::transparent);
+    QPainter p(&ink);
+    p.setFont(fm.font);
+    p.setPen(Qt::white);
+    double at = start.x();
+    for (QChar c : caption) {
+        p.drawText(QPointF(at, start.y() + fm.ascent), QString(c));
+        at += fm.metrics.horizontalAdvance(QString(c));
+    }
+    p.end();
+    auto paintCaption = [&](Colour colour) {
+        page->Line(680, 300, 1200, 460, 0x000000, BoxStyle::BF);
+        page->CurrentX = start.x();
+        page->CurrentY = start.y();
+        for (QChar c : caption) {
+            page->setForeColor(colour);
+            page->Print(QString(c), false);
+            colour = (colour * 7 + 0x203040) & 0xFFFFFF;
+        }
+    };
+    paintCaption(0x0000FF);
+    const QRegion again = repaintedAfter([&] { paintCaption(0xFF00FF); });
+    EXPECT_EQ(again.boundingRect(), inkedBounds(ink));
+    // Cleared, only the letters' place repaints; cleared again, nothing.
+    EXPECT_EQ(repaintedAfter([&] { page->Line(680, 300, 1200, 460, 0x000000, BoxStyle::BF); }).boundingRect(),
+              inkedBounds(ink));
+    EXPECT_TRUE(repaintedAfter([&] { page->Line(680, 300, 1200, 460, 0x000000, BoxStyle::BF); }).isEmpty());
+}
+
+// Where a solid box makes a layer opaque the page copies the layer instead
+// of painting the background and blending over it; what it shows must be
+// what the layers compose to, also once a layer is cleared.
+TEST_F(Repaint, AnOpaqueLayerShowsWhatItsLayersCompose)
+{
+    page->setScaleMode(ScaleMode::Pixels);
+    page->setBackColor(0x406080);
+    // Painted as a repaint of the first box and of the area around it.
+    const QRect box(720, 320, 181, 101);
+    const QRect area(700, 300, 300, 200);
+    auto shows = [&](const char* after) {
+        for (const QRect& part : {box, area}) {
+            QImage shown(page->size(), QImage::Format_RGB32);
+            shown.fill(Qt::black);
+            page->render(&shown, part.topLeft(), QRegion(part), QWidget::DrawChildren);
+            EXPECT_EQ(shown.copy(part), page->composed().copy(part)) << after;
+        }
+    };
+    page->setDrawFont(Font(QStringLiteral("Times New Roman"), 48));
+    page->Line(720, 320, 900, 420, 0x2040C0, BoxStyle::BF);
+    page->CurrentX = 730;
+    page->CurrentY = 330;
+    page->setForeColor(0xFFFF00);
+    page->Print(QStringLiteral("Na"));
+    shows("a box with text on it");
+    page->Line(850, 400, 980, 480, 0x00FF00, BoxStyle::BF);
+    shows("a second box over the edge of the first");
+    page->Cls();
+    shows("the layer cleared");
+
+    page->setAutoRedraw(true);
+    page->Line(720, 320, 900, 420, 0xC02040, BoxStyle::BF);
+    page->setAutoRedraw(false);
+    page->Line(760, 340, 800, 480, 0xFFFFFF, BoxStyle::BF);
+    page->Circle(800, 380, 40, 0x000000);
+    shows("a drawing over a box on the persistent layer");
+    page->Cls();
+    shows("the drawing cleared, the persistent box kept");
+    page->setAutoRedraw(true);
+    page->Cls();
+    shows("both layers cleared");
+}
+
+namespace {
+
 // Pixels that differ by more than a trace of antialiasing. Large text drawn
 // under a different clip (a pop-up over part of it) may round its edges one
 // level apart; a stale or missing repaint differs by far more.
