@@ -12,8 +12,24 @@
 namespace forms {
 
 struct Picture::Drawing {
-    explicit Drawing(const QString& resource) : renderer(resource) {}
-    QSvgRenderer renderer;
+    explicit Drawing(const QString& resource) : source(resource), parsed(std::make_unique<QSvgRenderer>(resource))
+    {
+        natural = parsed->defaultSize();
+        viewBox = parsed->viewBoxF().size();
+    }
+    QSvgRenderer& renderer()
+    {
+        if (!parsed)
+            parsed = std::make_unique<QSvgRenderer>(source);
+        return *parsed;
+    }
+    QString source;
+    // Parsed while a picture holds the drawing (it may be drawn at a new
+    // size any time), and again on demand after that.
+    std::unique_ptr<QSvgRenderer> parsed;
+    QSize natural;
+    QSizeF viewBox;
+    int users = 0;
     // Rendered at the sizes it was last drawn at, the newest last: pages
     // repaint often (a welcome-page tick, a blinking cursor) and pictures
     // rarely change size.
@@ -25,6 +41,18 @@ struct Picture::Drawing {
             n += img.sizeInBytes();
         return n;
     }
+};
+
+struct Picture::Use {
+    explicit Use(std::shared_ptr<Drawing> d) : drawing(std::move(d)) { ++drawing->users; }
+    ~Use()
+    {
+        if (--drawing->users == 0)
+            drawing->parsed.reset();
+    }
+    Use(const Use&) = delete;
+    Use& operator=(const Use&) = delete;
+    std::shared_ptr<Drawing> drawing;
 };
 
 namespace {
@@ -83,15 +111,29 @@ Picture Picture::load(const QString& resource)
     std::shared_ptr<Drawing> d = alive().value(resource).lock();
     if (!d) {
         d = std::make_shared<Drawing>(resource);
-        if (!d->renderer.isValid()) {
+        if (!d->parsed->isValid()) {
             missing.insert(resource);
             return p;
         }
         alive().insert(resource, d);
     }
     useRecent(d);
-    p.drawing_ = std::move(d);
+    p.use_ = std::make_shared<Use>(std::move(d));
     return p;
+}
+
+bool Picture::operator==(const Picture& o) const
+{
+    return use_ && o.use_ ? use_->drawing == o.use_->drawing : use_ == o.use_;
+}
+
+int Picture::parsedDrawings()
+{
+    int n = 0;
+    for (const auto& w : alive())
+        if (auto d = w.lock(); d && d->parsed)
+            ++n;
+    return n;
 }
 
 long long Picture::renderedBytes()
@@ -105,21 +147,21 @@ long long Picture::renderedBytes()
 
 QSizeF Picture::naturalSizePx() const
 {
-    if (!drawing_)
+    if (!use_)
         return {};
-    return drawing_->renderer.defaultSize();
+    return use_->drawing->natural;
 }
 
 void Picture::draw(QPainter& p, const QRectF& r, bool keepAspect) const
 {
-    if (!drawing_ || r.isEmpty())
+    if (!use_ || r.isEmpty())
         return;
-    QSvgRenderer& renderer = drawing_->renderer;
+    Drawing& drawing = *use_->drawing;
     QRectF target = r;
     if (keepAspect) {
-        QSizeF s = renderer.viewBoxF().size();
+        QSizeF s = drawing.viewBox;
         if (s.isEmpty())
-            s = renderer.defaultSize();
+            s = drawing.natural;
         if (!s.isEmpty()) {
             s.scale(r.size(), Qt::KeepAspectRatio);
             target = QRectF(r.center() - QPointF(s.width() / 2, s.height() / 2), s);
@@ -129,14 +171,14 @@ void Picture::draw(QPainter& p, const QRectF& r, bool keepAspect) const
     const QSize px = target.size().toSize();
     if (px.isEmpty())
         return;
-    auto& kept = drawing_->rendered;
+    auto& kept = drawing.rendered;
     auto it = std::find_if(kept.begin(), kept.end(), [&](const auto& k) { return k.first == px; });
     if (it == kept.end()) {
         QImage img(px, QImage::Format_ARGB32_Premultiplied);
         img.fill(Qt::transparent);
         QPainter ip(&img);
         ip.setRenderHint(QPainter::Antialiasing, true);
-        renderer.render(&ip, QRectF(QPointF(0, 0), QSizeF(px)));
+        drawing.renderer().render(&ip, QRectF(QPointF(0, 0), QSizeF(px)));
         ip.end();
         if (kept.size() >= kSizesKept)
             kept.erase(kept.begin());

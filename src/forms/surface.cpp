@@ -190,7 +190,6 @@ namespace {
 // onto a clear image and laid over the layer, it blends to the same pixels
 // as drawing it there.
 constexpr int kOutlineGlyphPx = 64;
-constexpr qsizetype kKeptBytes = 4 * 1024 * 1024;
 
 struct PrintedText {
     const FontMetrics* font;
@@ -206,15 +205,18 @@ size_t qHash(const PrintedText& k, size_t seed = 0) noexcept
     return qHashMulti(seed, k.font, k.text, k.colour, k.at.x(), k.at.y(), k.size.width(), k.size.height());
 }
 
-QHash<PrintedText, QImage>& printedTexts()
-{
-    static QHash<PrintedText, QImage> kept;
-    return kept;
-}
-
 } // namespace
 
-QRect Surface::drawTextAt(QPainter& p, const FontMetrics& fm, QPointF baseline, const QString& text) const
+struct Surface::PrintedTexts {
+    QHash<PrintedText, QImage> pictures;
+    qsizetype bytes = 0;
+};
+
+Surface::~Surface() = default;
+
+qsizetype Surface::keptTextBytes() const { return printed_ ? printed_->bytes : 0; }
+
+QRect Surface::drawTextAt(QPainter& p, const FontMetrics& fm, QPointF baseline, const QString& text)
 {
     if (fm.font.pixelSize() < kOutlineGlyphPx || text.trimmed().isEmpty()) {
         p.drawText(baseline, text);
@@ -234,25 +236,33 @@ QRect Surface::drawTextAt(QPainter& p, const FontMetrics& fm, QPointF baseline, 
     }
     const QRect ink = ext->translated(baseline).toAlignedRect().adjusted(-m, -m, m, m);
     PrintedText key{&fm, text, p.pen().color().rgba(), baseline - QPointF(ink.topLeft()), ink.size()};
-    auto& kept = printedTexts();
+    if (!printed_)
+        printed_ = std::make_unique<PrintedTexts>();
+    auto& kept = printed_->pictures;
     auto it = kept.find(key);
-    if (it == kept.end()) {
-        static qsizetype keptBytes = 0;
-        if (keptBytes > kKeptBytes) {
-            kept.clear();
-            keptBytes = 0;
-        }
-        QImage img(key.size, QImage::Format_ARGB32_Premultiplied);
-        img.fill(Qt::transparent);
-        QPainter ip(&img);
-        ip.setFont(fm.font);
-        ip.setPen(p.pen());
-        ip.drawText(key.at, text);
-        ip.end();
-        keptBytes += img.sizeInBytes();
-        it = kept.insert(key, img);
+    if (it != kept.end()) {
+        p.drawImage(ink.topLeft(), *it);
+        return ink;
     }
-    p.drawImage(ink.topLeft(), *it);
+    QImage img(key.size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter ip(&img);
+    ip.setFont(fm.font);
+    ip.setPen(p.pen());
+    ip.drawText(key.at, text);
+    ip.end();
+    p.drawImage(ink.topLeft(), img);
+    // Within the bound: when a new picture would pass it, the ones kept so
+    // far make room (a page's animation prints the same few again and again,
+    // so they come back at once); one larger than the bound is not kept.
+    if (img.sizeInBytes() <= kKeptTextBytes) {
+        if (printed_->bytes + img.sizeInBytes() > kKeptTextBytes) {
+            kept.clear();
+            printed_->bytes = 0;
+        }
+        printed_->bytes += img.sizeInBytes();
+        kept.insert(key, std::move(img));
+    }
     return ink;
 }
 
