@@ -45,11 +45,7 @@ struct Picture::Drawing {
 
 struct Picture::Use {
     explicit Use(std::shared_ptr<Drawing> d) : drawing(std::move(d)) { ++drawing->users; }
-    ~Use()
-    {
-        if (--drawing->users == 0)
-            drawing->parsed.reset();
-    }
+    ~Use();
     Use(const Use&) = delete;
     Use& operator=(const Use&) = delete;
     std::shared_ptr<Drawing> drawing;
@@ -60,8 +56,8 @@ namespace {
 // A picture that moves through sizes (one growing on a page) keeps only its
 // last few renderings.
 constexpr size_t kSizesKept = 4;
-// However small their renderings, no more parsed drawings than this are kept
-// once their pages have gone.
+// However small their renderings, no more drawings than this are kept once
+// their pages have gone.
 constexpr size_t kRecentDrawings = 48;
 
 QHash<QString, std::weak_ptr<Picture::Drawing>>& alive()
@@ -76,16 +72,27 @@ std::deque<std::shared_ptr<Picture::Drawing>>& recent()
     return drawings;
 }
 
-// Drops the drawings used longest ago from the recent ones, down to the bound.
+// Drops the drawings no picture holds that were used longest ago, down to
+// the bound; the ones pictures hold stay among the recent, to be kept when
+// their pages go.
 void trimRecent()
 {
     auto& r = recent();
     qsizetype bytes = 0;
+    size_t count = 0;
     for (const auto& d : r)
-        bytes += d->renderedBytes();
-    while (r.size() > 1 && (bytes > Picture::kRecentBytes || r.size() > kRecentDrawings)) {
-        bytes -= r.front()->renderedBytes();
-        r.pop_front();
+        if (d->users == 0) {
+            bytes += d->renderedBytes();
+            ++count;
+        }
+    for (auto it = r.begin(); it != r.end() && (bytes > Picture::kRecentBytes || count > kRecentDrawings);) {
+        if ((*it)->users != 0) {
+            ++it;
+            continue;
+        }
+        bytes -= (*it)->renderedBytes();
+        --count;
+        it = r.erase(it);
     }
 }
 
@@ -100,6 +107,14 @@ void useRecent(const std::shared_ptr<Picture::Drawing>& d)
 }
 
 } // namespace
+
+Picture::Use::~Use()
+{
+    if (--drawing->users == 0) {
+        drawing->parsed.reset();
+        trimRecent();
+    }
+}
 
 Picture Picture::load(const QString& resource)
 {

@@ -38,7 +38,7 @@ public:
     // One load's hold on a drawing, shared by the pictures copied from it.
     struct Use;
     // Bytes of renderings kept for drawings no picture holds any more.
-    static constexpr long long kRecentBytes = 2 * 1024 * 1024;
+    static constexpr long long kRecentBytes = 1024 * 1024;
     // Renderings of all drawings alive now, for tests.
     static long long renderedBytes();
     // Drawings kept in parsed form now, for tests.
