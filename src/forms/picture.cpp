@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QSvgRenderer>
 #include <algorithm>
+#include <cstdlib>
 #include <deque>
 #include <utility>
 #include <vector>
@@ -24,9 +25,11 @@ struct Picture::Drawing {
         return *parsed;
     }
     QString source;
-    // Parsed while a picture holds the drawing (it may be drawn at a new
-    // size any time), and again on demand after that.
+    // Parsed to render a size not kept. A drawing seen at one size only
+    // gives its parsed form up once rendered; one drawn at more sizes (as a
+    // picture growing on a page) keeps it while a picture holds it.
     std::unique_ptr<QSvgRenderer> parsed;
+    bool resized = false;
     QSize natural;
     QSizeF viewBox;
     int users = 0;
@@ -42,6 +45,28 @@ struct Picture::Drawing {
         return n;
     }
 };
+
+QImage paintedToKeep(QSize size, const std::function<void(QPainter&)>& paint)
+{
+    constexpr auto format = QImage::Format_ARGB32_Premultiplied;
+    const qsizetype bpl = qsizetype(size.width()) * 4;
+    void* data = size.isEmpty() ? nullptr : std::malloc(size_t(bpl) * size_t(size.height()));
+    if (!data) {
+        QImage img(size, format);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        paint(p);
+        return img;
+    }
+    {
+        QImage canvas(static_cast<uchar*>(data), size.width(), size.height(), bpl, format);
+        canvas.fill(Qt::transparent);
+        QPainter p(&canvas);
+        paint(p);
+    }
+    return QImage(static_cast<uchar*>(data), size.width(), size.height(), bpl, format, [](void* d) { std::free(d); },
+                  data);
+}
 
 struct Picture::Use {
     explicit Use(std::shared_ptr<Drawing> d) : drawing(std::move(d)) { ++drawing->users; }
@@ -189,12 +214,14 @@ void Picture::draw(QPainter& p, const QRectF& r, bool keepAspect) const
     auto& kept = drawing.rendered;
     auto it = std::find_if(kept.begin(), kept.end(), [&](const auto& k) { return k.first == px; });
     if (it == kept.end()) {
-        QImage img(px, QImage::Format_ARGB32_Premultiplied);
-        img.fill(Qt::transparent);
-        QPainter ip(&img);
-        ip.setRenderHint(QPainter::Antialiasing, true);
-        drawing.renderer().render(&ip, QRectF(QPointF(0, 0), QSizeF(px)));
-        ip.end();
+        QImage img = paintedToKeep(px, [&](QPainter& ip) {
+            ip.setRenderHint(QPainter::Antialiasing, true);
+            drawing.renderer().render(&ip, QRectF(QPointF(0, 0), QSizeF(px)));
+        });
+        if (!kept.empty())
+            drawing.resized = true;
+        if (!drawing.resized)
+            drawing.parsed.reset();
         if (kept.size() >= kSizesKept)
             kept.erase(kept.begin());
         kept.emplace_back(px, std::move(img));

@@ -8,14 +8,20 @@
 // picture holding it, and is parsed again only to render a size not kept.
 #pragma once
 
+#include <QImage>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QPainter;
 
 namespace forms {
+
+// A clear image painted once and kept: the painting engine an image keeps
+// for being painted on goes once this one is done, so only the pixels stay.
+QImage paintedToKeep(QSize size, const std::function<void(QPainter&)>& paint);
 
 class Picture {
 public:

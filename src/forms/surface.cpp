@@ -1,5 +1,7 @@
 #include "forms/surface.h"
 
+#include "forms/picture.h"
+
 #include <QHash>
 #include <QPainter>
 #include <QRegion>
@@ -244,13 +246,11 @@ QRect Surface::drawTextAt(QPainter& p, const FontMetrics& fm, QPointF baseline, 
         p.drawImage(ink.topLeft(), *it);
         return ink;
     }
-    QImage img(key.size, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter ip(&img);
-    ip.setFont(fm.font);
-    ip.setPen(p.pen());
-    ip.drawText(key.at, text);
-    ip.end();
+    QImage img = paintedToKeep(key.size, [&](QPainter& ip) {
+        ip.setFont(fm.font);
+        ip.setPen(p.pen());
+        ip.drawText(key.at, text);
+    });
     p.drawImage(ink.topLeft(), img);
     // Within the bound: when a new picture would pass it, the ones kept so
     // far make room (a page's animation prints the same few again and again,
