@@ -35,6 +35,7 @@ Form::~Form()
     if (Host::exists())
         Host::instance().formGone(this);
     Pages::forget(this);
+    returnFreedMemorySoon();
 }
 
 // ---- Life ------------------------------------------------------------------

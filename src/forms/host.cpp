@@ -17,6 +17,28 @@ Host* g_host = nullptr;
 
 void returnLargeBuffersToTheSystem() { mallopt(M_MMAP_THRESHOLD, 256 * 1024); }
 
+namespace {
+bool g_returnPending = false;
+int g_returns = 0;
+} // namespace
+
+void returnFreedMemorySoon()
+{
+    if (g_returnPending || !QCoreApplication::instance())
+        return;
+    g_returnPending = true;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [] {
+            g_returnPending = false;
+            malloc_trim(0);
+            ++g_returns;
+        },
+        Qt::QueuedConnection);
+}
+
+int freedMemoryReturns() { return g_returns; }
+
 Host& Host::instance()
 {
     if (!g_host)

@@ -19,6 +19,13 @@ class FocusableControl;
 // left to itself the allocator raises that threshold after the first large
 // free and keeps later ones in its heap. Call once at start.
 void returnLargeBuffersToTheSystem();
+// What a page freed as it went lies scattered through the allocator's heap,
+// which gives back only its top: once the event loop next runs (the page is
+// gone whole by then, and the next one painted), the free pages inside go
+// back to the system too. Several calls before then make one release.
+void returnFreedMemorySoon();
+// How many times the freed memory has been given back, for tests.
+int freedMemoryReturns();
 
 class Host : public QWidget {
     Q_OBJECT

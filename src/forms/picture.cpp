@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QSvgRenderer>
 #include <algorithm>
+#include <cstdlib>
 #include <deque>
 #include <utility>
 #include <vector>
@@ -12,8 +13,26 @@
 namespace forms {
 
 struct Picture::Drawing {
-    explicit Drawing(const QString& resource) : renderer(resource) {}
-    QSvgRenderer renderer;
+    explicit Drawing(const QString& resource) : source(resource), parsed(std::make_unique<QSvgRenderer>(resource))
+    {
+        natural = parsed->defaultSize();
+        viewBox = parsed->viewBoxF().size();
+    }
+    QSvgRenderer& renderer()
+    {
+        if (!parsed)
+            parsed = std::make_unique<QSvgRenderer>(source);
+        return *parsed;
+    }
+    QString source;
+    // Parsed to render a size not kept. A drawing seen at one size only
+    // gives its parsed form up once rendered; one drawn at more sizes (as a
+    // picture growing on a page) keeps it while a picture holds it.
+    std::unique_ptr<QSvgRenderer> parsed;
+    bool resized = false;
+    QSize natural;
+    QSizeF viewBox;
+    int users = 0;
     // Rendered at the sizes it was last drawn at, the newest last: pages
     // repaint often (a welcome-page tick, a blinking cursor) and pictures
     // rarely change size.
@@ -27,13 +46,43 @@ struct Picture::Drawing {
     }
 };
 
+QImage paintedToKeep(QSize size, const std::function<void(QPainter&)>& paint)
+{
+    constexpr auto format = QImage::Format_ARGB32_Premultiplied;
+    const qsizetype bpl = qsizetype(size.width()) * 4;
+    void* data = size.isEmpty() ? nullptr : std::malloc(size_t(bpl) * size_t(size.height()));
+    if (!data) {
+        QImage img(size, format);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        paint(p);
+        return img;
+    }
+    {
+        QImage canvas(static_cast<uchar*>(data), size.width(), size.height(), bpl, format);
+        canvas.fill(Qt::transparent);
+        QPainter p(&canvas);
+        paint(p);
+    }
+    return QImage(static_cast<uchar*>(data), size.width(), size.height(), bpl, format, [](void* d) { std::free(d); },
+                  data);
+}
+
+struct Picture::Use {
+    explicit Use(std::shared_ptr<Drawing> d) : drawing(std::move(d)) { ++drawing->users; }
+    ~Use();
+    Use(const Use&) = delete;
+    Use& operator=(const Use&) = delete;
+    std::shared_ptr<Drawing> drawing;
+};
+
 namespace {
 
 // A picture that moves through sizes (one growing on a page) keeps only its
 // last few renderings.
 constexpr size_t kSizesKept = 4;
-// However small their renderings, no more parsed drawings than this are kept
-// once their pages have gone.
+// However small their renderings, no more drawings than this are kept once
+// their pages have gone.
 constexpr size_t kRecentDrawings = 48;
 
 QHash<QString, std::weak_ptr<Picture::Drawing>>& alive()
@@ -48,16 +97,27 @@ std::deque<std::shared_ptr<Picture::Drawing>>& recent()
     return drawings;
 }
 
-// Drops the drawings used longest ago from the recent ones, down to the bound.
+// Drops the drawings no picture holds that were used longest ago, down to
+// the bound; the ones pictures hold stay among the recent, to be kept when
+// their pages go.
 void trimRecent()
 {
     auto& r = recent();
     qsizetype bytes = 0;
+    size_t count = 0;
     for (const auto& d : r)
-        bytes += d->renderedBytes();
-    while (r.size() > 1 && (bytes > Picture::kRecentBytes || r.size() > kRecentDrawings)) {
-        bytes -= r.front()->renderedBytes();
-        r.pop_front();
+        if (d->users == 0) {
+            bytes += d->renderedBytes();
+            ++count;
+        }
+    for (auto it = r.begin(); it != r.end() && (bytes > Picture::kRecentBytes || count > kRecentDrawings);) {
+        if ((*it)->users != 0) {
+            ++it;
+            continue;
+        }
+        bytes -= (*it)->renderedBytes();
+        --count;
+        it = r.erase(it);
     }
 }
 
@@ -73,6 +133,14 @@ void useRecent(const std::shared_ptr<Picture::Drawing>& d)
 
 } // namespace
 
+Picture::Use::~Use()
+{
+    if (--drawing->users == 0) {
+        drawing->parsed.reset();
+        trimRecent();
+    }
+}
+
 Picture Picture::load(const QString& resource)
 {
     static QSet<QString> missing;
@@ -83,15 +151,29 @@ Picture Picture::load(const QString& resource)
     std::shared_ptr<Drawing> d = alive().value(resource).lock();
     if (!d) {
         d = std::make_shared<Drawing>(resource);
-        if (!d->renderer.isValid()) {
+        if (!d->parsed->isValid()) {
             missing.insert(resource);
             return p;
         }
         alive().insert(resource, d);
     }
     useRecent(d);
-    p.drawing_ = std::move(d);
+    p.use_ = std::make_shared<Use>(std::move(d));
     return p;
+}
+
+bool Picture::operator==(const Picture& o) const
+{
+    return use_ && o.use_ ? use_->drawing == o.use_->drawing : use_ == o.use_;
+}
+
+int Picture::parsedDrawings()
+{
+    int n = 0;
+    for (const auto& w : alive())
+        if (auto d = w.lock(); d && d->parsed)
+            ++n;
+    return n;
 }
 
 long long Picture::renderedBytes()
@@ -105,21 +187,21 @@ long long Picture::renderedBytes()
 
 QSizeF Picture::naturalSizePx() const
 {
-    if (!drawing_)
+    if (!use_)
         return {};
-    return drawing_->renderer.defaultSize();
+    return use_->drawing->natural;
 }
 
 void Picture::draw(QPainter& p, const QRectF& r, bool keepAspect) const
 {
-    if (!drawing_ || r.isEmpty())
+    if (!use_ || r.isEmpty())
         return;
-    QSvgRenderer& renderer = drawing_->renderer;
+    Drawing& drawing = *use_->drawing;
     QRectF target = r;
     if (keepAspect) {
-        QSizeF s = renderer.viewBoxF().size();
+        QSizeF s = drawing.viewBox;
         if (s.isEmpty())
-            s = renderer.defaultSize();
+            s = drawing.natural;
         if (!s.isEmpty()) {
             s.scale(r.size(), Qt::KeepAspectRatio);
             target = QRectF(r.center() - QPointF(s.width() / 2, s.height() / 2), s);
@@ -129,15 +211,17 @@ void Picture::draw(QPainter& p, const QRectF& r, bool keepAspect) const
     const QSize px = target.size().toSize();
     if (px.isEmpty())
         return;
-    auto& kept = drawing_->rendered;
+    auto& kept = drawing.rendered;
     auto it = std::find_if(kept.begin(), kept.end(), [&](const auto& k) { return k.first == px; });
     if (it == kept.end()) {
-        QImage img(px, QImage::Format_ARGB32_Premultiplied);
-        img.fill(Qt::transparent);
-        QPainter ip(&img);
-        ip.setRenderHint(QPainter::Antialiasing, true);
-        renderer.render(&ip, QRectF(QPointF(0, 0), QSizeF(px)));
-        ip.end();
+        QImage img = paintedToKeep(px, [&](QPainter& ip) {
+            ip.setRenderHint(QPainter::Antialiasing, true);
+            drawing.renderer().render(&ip, QRectF(QPointF(0, 0), QSizeF(px)));
+        });
+        if (!kept.empty())
+            drawing.resized = true;
+        if (!drawing.resized)
+            drawing.parsed.reset();
         if (kept.size() >= kSizesKept)
             kept.erase(kept.begin());
         kept.emplace_back(px, std::move(img));

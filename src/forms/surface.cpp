@@ -1,5 +1,7 @@
 #include "forms/surface.h"
 
+#include "forms/picture.h"
+
 #include <QHash>
 #include <QPainter>
 #include <QRegion>
@@ -215,7 +217,6 @@ namespace {
 // onto a clear image and laid over the layer, it blends to the same pixels
 // as drawing it there.
 constexpr int kOutlineGlyphPx = 64;
-constexpr qsizetype kKeptBytes = 4 * 1024 * 1024;
 
 struct PrintedText {
     const FontMetrics* font;
@@ -239,12 +240,6 @@ struct TextPicture {
     QPoint at; // its place in the measured box
 };
 
-QHash<PrintedText, TextPicture>& printedTexts()
-{
-    static QHash<PrintedText, TextPicture> kept;
-    return kept;
-}
-
 // The smallest rectangle holding every pixel that is not fully transparent.
 QRect inkedBounds(const QImage& img)
 {
@@ -265,7 +260,16 @@ QRect inkedBounds(const QImage& img)
 
 } // namespace
 
-QRect Surface::drawTextAt(QPainter& p, const FontMetrics& fm, QPointF baseline, const QString& text) const
+struct Surface::PrintedTexts {
+    QHash<PrintedText, TextPicture> pictures;
+    qsizetype bytes = 0;
+};
+
+Surface::~Surface() = default;
+
+qsizetype Surface::keptTextBytes() const { return printed_ ? printed_->bytes : 0; }
+
+QRect Surface::drawTextAt(QPainter& p, const FontMetrics& fm, QPointF baseline, const QString& text)
 {
     if (fm.font.pixelSize() < kOutlineGlyphPx || text.trimmed().isEmpty()) {
         p.drawText(baseline, text);
@@ -285,33 +289,44 @@ QRect Surface::drawTextAt(QPainter& p, const FontMetrics& fm, QPointF baseline, 
     }
     const QRect ink = ext->translated(baseline).toAlignedRect().adjusted(-m, -m, m, m);
     PrintedText key{&fm, text, p.pen().color().rgba(), baseline - QPointF(ink.topLeft()), ink.size()};
-    auto& kept = printedTexts();
+    if (!printed_)
+        printed_ = std::make_unique<PrintedTexts>();
+    auto& kept = printed_->pictures;
     auto it = kept.find(key);
+    TextPicture made;
     if (it == kept.end()) {
-        static qsizetype keptBytes = 0;
-        if (keptBytes > kKeptBytes) {
-            kept.clear();
-            keptBytes = 0;
-        }
-        QImage img(key.size, QImage::Format_ARGB32_Premultiplied);
-        img.fill(Qt::transparent);
-        QPainter ip(&img);
-        ip.setFont(fm.font);
-        ip.setPen(p.pen());
-        ip.drawText(key.at, text);
-        ip.end();
+        QImage img = paintedToKeep(key.size, [&](QPainter& ip) {
+            ip.setFont(fm.font);
+            ip.setPen(p.pen());
+            ip.drawText(key.at, text);
+        });
+        // The picture keeps only the pixels the glyphs reached: the rest
+        // would blend to nothing, and a smaller picture is laid over the
+        // layer, repainted and sent to the screen faster.
         const QRect inked = inkedBounds(img);
-        TextPicture pic{inked.isEmpty() ? QImage() : img.copy(inked), inked.topLeft()};
-        keptBytes += pic.image.sizeInBytes();
-        it = kept.insert(key, pic);
+        made = TextPicture{inked.isEmpty() ? QImage() : img.copy(inked), inked.topLeft()};
+        // Within the bound: when a new picture would pass it, the ones kept
+        // so far make room (a page's animation prints the same few again and
+        // again, so they come back at once); one larger than the bound is
+        // not kept.
+        const qsizetype bytes = made.image.sizeInBytes();
+        if (bytes <= kKeptTextBytes) {
+            if (printed_->bytes + bytes > kKeptTextBytes) {
+                kept.clear();
+                printed_->bytes = 0;
+            }
+            printed_->bytes += bytes;
+            it = kept.insert(key, made);
+        }
     }
+    const TextPicture& pic = it != kept.end() ? *it : made;
     // Glyphs that reach no pixel (as a font may draw a character it lacks)
     // leave the layer as it was.
-    if (it->image.isNull())
+    if (pic.image.isNull())
         return ink;
-    const QPoint at = ink.topLeft() + it->at;
-    p.drawImage(at, it->image);
-    return QRect(at, it->image.size());
+    const QPoint at = ink.topLeft() + pic.at;
+    p.drawImage(at, pic.image);
+    return QRect(at, pic.image.size());
 }
 
 void Surface::setupPen(QPainter& p, Colour c) const

@@ -17,6 +17,7 @@
 #include <QString>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "forms/units.h"
 
@@ -31,7 +32,7 @@ enum class BoxStyle { None, B, BF };
 class Surface {
 public:
     Surface();
-    virtual ~Surface() = default;
+    virtual ~Surface();
 
     bool AutoRedraw() const { return autoRedraw_; }
     void setAutoRedraw(bool on) { autoRedraw_ = on; }
@@ -100,6 +101,13 @@ public:
     void paintArea(QPainter& p, const QRect& r, const QColor& back) const;
     bool hasLayers() const { return !persistent_.isNull() || !transient_.isNull(); }
 
+    // Texts in large type printed on this surface are kept as pictures, so
+    // printing one again (a caption animated letter by letter) does not draw
+    // its glyphs from their outlines anew. They go with the surface, and
+    // while it lives they take at most this many bytes.
+    static constexpr qsizetype kKeptTextBytes = 4 * 1024 * 1024;
+    qsizetype keptTextBytes() const;
+
 protected:
     // The container's background colour and pixel size of its drawing area.
     virtual Colour surfaceBackColor() const = 0;
@@ -125,7 +133,7 @@ private:
     // Draws a line of text with its baseline starting at a point; gives the
     // pixels it may have touched when it knows them exactly, or an empty
     // rectangle when the glyphs were drawn straight from the font.
-    QRect drawTextAt(QPainter& p, const FontMetrics& fm, QPointF baseline, const QString& text) const;
+    QRect drawTextAt(QPainter& p, const FontMetrics& fm, QPointF baseline, const QString& text);
 
     bool autoRedraw_ = false;
     Colour foreColor_ = kBlack;
@@ -156,6 +164,8 @@ private:
     };
     SolidBox solidPersistent_;
     SolidBox solidTransient_;
+    struct PrintedTexts;
+    std::unique_ptr<PrintedTexts> printed_;
 };
 
 } // namespace forms

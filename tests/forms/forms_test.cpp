@@ -2,7 +2,10 @@
 #include <QDir>
 #include <QFontInfo>
 #include <QLineEdit>
+#include <QPainter>
+#include <optional>
 
+#include "forms/host.h"
 #include "support/page_test.h"
 
 using namespace forms;
@@ -403,6 +406,87 @@ TEST_F(FormsTest, RenderingsOfPicturesNoPageHoldsStayWithinABound)
         size += 150;
     }
     EXPECT_LE(Picture::renderedBytes(), before + Picture::kRecentBytes);
+}
+
+// A drawing's parsed form is kept only while a picture holds it and it may
+// be drawn at a new size: one drawn at a single size gives it up once
+// rendered, and a page loading it again draws from the renderings kept
+// without parsing anything. One drawn at more sizes keeps it while held.
+TEST_F(FormsTest, ParsedDrawingsGoOnceRenderedOrWithTheirPages)
+{
+    const QStringList files = QDir(QStringLiteral(":/assets/compounds")).entryList({QStringLiteral("*.svg")});
+    ASSERT_GE(files.size(), 2);
+    const QString oneSize = QStringLiteral(":/assets/compounds/") + files[0];
+    const QString twoSizes = QStringLiteral(":/assets/compounds/") + files[1];
+    QImage canvas(400, 400, QImage::Format_RGB32);
+    auto draw = [&](const Picture& pic, int size) {
+        QPainter p(&canvas);
+        pic.draw(p, QRectF(0, 0, size, size), false);
+    };
+    const int before = Picture::parsedDrawings();
+    std::optional<Picture> held = Picture::load(oneSize);
+    EXPECT_EQ(Picture::parsedDrawings(), before + 1);
+    draw(*held, 123);
+    EXPECT_EQ(Picture::parsedDrawings(), before) << "rendered at its one size";
+    held.reset();
+    const long long rendered = Picture::renderedBytes();
+    ASSERT_GT(rendered, 0);
+    held = Picture::load(oneSize);
+    draw(*held, 123);
+    EXPECT_EQ(Picture::parsedDrawings(), before);
+    EXPECT_EQ(Picture::renderedBytes(), rendered) << "drawn from the rendering kept";
+    held.reset();
+
+    held = Picture::load(twoSizes);
+    draw(*held, 100);
+    draw(*held, 150);
+    EXPECT_EQ(Picture::parsedDrawings(), before + 1) << "moving through sizes";
+    const Picture copy = *held;
+    held.reset();
+    EXPECT_EQ(Picture::parsedDrawings(), before + 1) << "a copy still holds it";
+    draw(copy, 200);
+    EXPECT_EQ(Picture::parsedDrawings(), before + 1);
+}
+
+// Texts in large type printed on a surface are kept as pictures only up to
+// the surface's bound, however many different ones it prints, and a new
+// surface starts with none of them.
+TEST_F(FormsTest, PicturesOfLargePrintedTextsStayWithinTheSurfacesBound)
+{
+    TestPage& p = page();
+    p.setScaleMode(ScaleMode::Pixels);
+    p.setAutoRedraw(true);
+    p.setDrawFont(Font(QStringLiteral("Times New Roman"), 72));
+    EXPECT_EQ(p.keptTextBytes(), 0);
+    qsizetype most = 0;
+    for (int i = 0; i < 40; ++i) {
+        p.CurrentX = i % 7;
+        p.CurrentY = i % 5;
+        p.Print(QStringLiteral("Wide words %1").arg(i));
+        most = std::max(most, p.keptTextBytes());
+    }
+    EXPECT_GT(most, Surface::kKeptTextBytes / 2) << "the texts are kept up to the bound";
+    EXPECT_LE(most, Surface::kKeptTextBytes);
+    p.Cls();
+    TestPage other;
+    EXPECT_EQ(other.keptTextBytes(), 0);
+}
+
+// What a page freed as it went is given back to the system once the event
+// loop runs again, in one release for several pages.
+TEST_F(FormsTest, FreedMemoryGoesBackAfterPagesGo)
+{
+    settle();
+    const int before = freedMemoryReturns();
+    for (int i = 0; i < 3; ++i) {
+        auto* gone = new TestPage;
+        gone->Show();
+        gone->Unload();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_EQ(freedMemoryReturns(), before);
+    QApplication::processEvents();
+    EXPECT_EQ(freedMemoryReturns(), before + 1);
 }
 
 TEST_F(FormsTest, DrawingSurvivesAndClsClearsTheCurrentLayer)
