@@ -2,6 +2,7 @@
 //
 //   build/default/valtorin_bench [--size WxH] [--xserver-pid PID] [--no-summary] [benchmark flags]
 //   valgrind --tool=callgrind --collect-atstart=no build/default/valtorin_bench --profile all|PAGE,PAGE...
+//   valgrind --tool=callgrind --collect-atstart=no build/default/valtorin_bench --profile-welcome TICKS
 //
 // Offscreen on a 1280 x 1024 screen by default; with QT_QPA_PLATFORM set (for
 // instance xcb with DISPLAY on an Xvfb or a desktop) it runs there, and with
@@ -401,6 +402,33 @@ static void profileSwitches(const QStringList& names)
     std::printf("%.3f ms a switch over %lld pages\n", ms / (3 * names.size()), (long long)names.size());
 }
 
+// For a profiler: the welcome page's animation on the real event loop, its
+// timer, repaint and flush to the screen as a student's machine runs them;
+// a hundred ticks to draw every picture at its size first, then the given
+// number counted (under callgrind, only those are collected).
+static void profileWelcome(int ticks)
+{
+    Host::instance().show();
+    auto* w = static_cast<Welcome*>(Pages::show(QStringLiteral("Welcome")));
+    int seen = 0, until = 100;
+    QEventLoop loop;
+    auto tickBefore = w->Timer1.Tick;
+    w->Timer1.Tick = [&] {
+        if (seen == until)
+            loop.quit();
+        ++seen;
+        tickBefore();
+    };
+    loop.exec();
+    QElapsedTimer clock;
+    clock.start();
+    VALTORIN_COLLECT;
+    until += ticks;
+    loop.exec();
+    VALTORIN_COLLECT;
+    std::printf("%d welcome ticks in %.1f ms\n", ticks, clock.nsecsElapsed() / 1e6);
+}
+
 int main(int argc, char** argv)
 {
     QElapsedTimer clock;
@@ -410,6 +438,7 @@ int main(int argc, char** argv)
     long xserverPid = 0;
     bool summary = true;
     QString profile;
+    int welcomeTicks = 0;
     std::vector<char*> rest{argv[0]};
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -419,6 +448,8 @@ int main(int argc, char** argv)
             xserverPid = std::stol(argv[++i]);
         } else if (a == "--profile" && i + 1 < argc) {
             profile = QString::fromLocal8Bit(argv[++i]);
+        } else if (a == "--profile-welcome" && i + 1 < argc) {
+            welcomeTicks = std::stoi(argv[++i]);
         } else if (a == "--no-summary") {
             summary = false;
         } else {
@@ -434,6 +465,10 @@ int main(int argc, char** argv)
     SetBeepHook([] {});
     Pages::setEndHook([] {});
     std::printf("platform %s, screen %d x %d\n", qPrintable(QGuiApplication::platformName()), width, height);
+    if (welcomeTicks > 0) {
+        profileWelcome(welcomeTicks);
+        return 0;
+    }
     if (!profile.isEmpty()) {
         profileSwitches(profile == QLatin1String("all") ? Pages::registered() : profile.split(u','));
         return 0;

@@ -7,6 +7,8 @@
 #include <QRegion>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace forms {
@@ -143,10 +145,6 @@ void Surface::Cls()
         surfaceChanged(cleared);
 }
 
-double Surface::TextWidth(const QString& text) const
-{
-    return textWidthPx(font_, text) * unitsPerPixel(scaleMode_);
-}
 
 double Surface::TextHeight(const QString& text) const
 {
@@ -171,13 +169,31 @@ double advanceOf(const FontMetrics& fm, const QString& text)
 
 } // namespace
 
+double Surface::TextWidth(const QString& text) const
+{
+    // A caption is measured to place it again on every tick it is painted.
+    const bool oneLine = !text.contains(QChar('\n')) && !text.contains(QChar('\r'));
+    const double px = !oneLine ? textWidthPx(font_, text) : advanceOf(fontMetrics(font_), text);
+    return px * unitsPerPixel(scaleMode_);
+}
+
 void Surface::Print(const QString& text, bool newLine)
 {
     QImage& img = target();
-    QPainter p(&img);
     const FontMetrics& fm = fontMetrics(font_);
-    p.setFont(fm.font);
-    p.setPen(toQColor(foreColor_));
+    const QColor pen = toQColor(foreColor_);
+    // The painter is begun only when something is painted: a letter taken
+    // from a picture of it is copied into the layer without one.
+    std::optional<QPainter> painter;
+    auto paint = [&]() -> QPainter& {
+        if (!painter) {
+            painter.emplace(&img);
+            painter->setFont(fm.font);
+            painter->setPen(pen);
+        }
+        return *painter;
+    };
+    SolidBox& solid = autoRedraw_ ? solidPersistent_ : solidTransient_;
     // Most texts are one line: they are printed as they are, not split.
     const bool oneLine = !text.contains(QChar('\n')) && !text.contains(QChar('\r'));
     const QStringList lines = oneLine ? QStringList() : splitLines(text);
@@ -189,14 +205,16 @@ void Surface::Print(const QString& text, bool newLine)
         double w = advanceOf(fm, line);
         double h = fm.lineHeight;
         if (!fontTransparent_) {
-            p.fillRect(QRectF(x, y, w, h), toQColor(surfaceBackColor()));
+            paint().fillRect(QRectF(x, y, w, h), toQColor(surfaceBackColor()));
             touched |= QRectF(x, y, w, h);
         }
-        const QRect exact = drawTextAt(p, fm, QPointF(x, y + fm.ascent), line);
+        solid.drawnSince |= touched.toAlignedRect();
+        const QRect exact = drawTextAt(img, paint, pen, fm, QPointF(x, y + fm.ascent), line);
         // Glyphs may reach past their advance (italics, overhangs) and below
         // the line: unless their place is known exactly, a margin of half a
         // line holds them.
         touched |= !exact.isEmpty() ? QRectF(exact) : QRectF(x, y, w, h).adjusted(-h / 2, -1, h / 2, h / 2);
+        solid.drawnSince |= touched.toAlignedRect();
         bool last = i == count - 1;
         if (last && !newLine) {
             CurrentX += w * unitsPerPixel(scaleMode_);
@@ -205,7 +223,7 @@ void Surface::Print(const QString& text, bool newLine)
             CurrentY += h * unitsPerPixel(scaleMode_);
         }
     }
-    p.end();
+    painter.reset();
     drew(touched);
 }
 
@@ -238,7 +256,38 @@ size_t qHash(const PrintedText& k, size_t seed = 0) noexcept
 struct TextPicture {
     QImage image;
     QPoint at; // its place in the measured box
+    // The picture already laid over a plain opaque colour: where the text
+    // lands on nothing but that colour (a caption printed over the box that
+    // cleared it), it is copied into the layer instead of blended there.
+    QImage onPlain;
+    QRgb plain = 0;
 };
+
+// Lays a picture over a plain opaque colour as it would be laid over a layer
+// holding only that colour: each pixel blends the same way there.
+QImage laidOver(const QImage& picture, QRgb colour)
+{
+    QImage out = paintedToKeep(picture.size(), [&](QPainter& ip) {
+        ip.setCompositionMode(QPainter::CompositionMode_Source);
+        ip.fillRect(picture.rect(), QColor::fromRgba(colour));
+        ip.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        ip.drawImage(QPoint(0, 0), picture);
+    });
+    return out;
+}
+
+// Copies an image of the same format into another at a place it lies wholly
+// inside.
+void copyInto(QImage& dst, QPoint at, const QImage& src)
+{
+    const size_t bytes = size_t(src.width()) * 4;
+    // The rows are reached from the start of each image: asking for each
+    // row of the layer would check it is not shared every time.
+    uchar* to = dst.bits() + qsizetype(at.y()) * dst.bytesPerLine() + qsizetype(at.x()) * 4;
+    const uchar* from = src.constBits();
+    for (int y = 0; y < src.height(); ++y, to += dst.bytesPerLine(), from += src.bytesPerLine())
+        std::memcpy(to, from, bytes);
+}
 
 // The smallest rectangle holding every pixel that is not fully transparent.
 QRect inkedBounds(const QImage& img)
@@ -269,10 +318,11 @@ Surface::~Surface() = default;
 
 qsizetype Surface::keptTextBytes() const { return printed_ ? printed_->bytes : 0; }
 
-QRect Surface::drawTextAt(QPainter& p, const FontMetrics& fm, QPointF baseline, const QString& text)
+QRect Surface::drawTextAt(QImage& img, const std::function<QPainter&()>& painter, const QColor& pen,
+                          const FontMetrics& fm, QPointF baseline, const QString& text)
 {
     if (fm.font.pixelSize() < kOutlineGlyphPx || text.trimmed().isEmpty()) {
-        p.drawText(baseline, text);
+        painter().drawText(baseline, text);
         return QRect();
     }
     // The picture holds every pixel the glyphs cover (their measured ink and
@@ -288,7 +338,7 @@ QRect Surface::drawTextAt(QPainter& p, const FontMetrics& fm, QPointF baseline, 
         ext = measured.insert(qMakePair(&fm, text), fm.metrics.boundingRect(text));
     }
     const QRect ink = ext->translated(baseline).toAlignedRect().adjusted(-m, -m, m, m);
-    PrintedText key{&fm, text, p.pen().color().rgba(), baseline - QPointF(ink.topLeft()), ink.size()};
+    PrintedText key{&fm, text, pen.rgba(), baseline - QPointF(ink.topLeft()), ink.size()};
     if (!printed_)
         printed_ = std::make_unique<PrintedTexts>();
     auto& kept = printed_->pictures;
@@ -297,14 +347,14 @@ QRect Surface::drawTextAt(QPainter& p, const FontMetrics& fm, QPointF baseline, 
     if (it == kept.end()) {
         QImage img = paintedToKeep(key.size, [&](QPainter& ip) {
             ip.setFont(fm.font);
-            ip.setPen(p.pen());
+            ip.setPen(pen);
             ip.drawText(key.at, text);
         });
         // The picture keeps only the pixels the glyphs reached: the rest
         // would blend to nothing, and a smaller picture is laid over the
         // layer, repainted and sent to the screen faster.
         const QRect inked = inkedBounds(img);
-        made = TextPicture{inked.isEmpty() ? QImage() : img.copy(inked), inked.topLeft()};
+        made = TextPicture{inked.isEmpty() ? QImage() : img.copy(inked), inked.topLeft(), QImage(), 0};
         // Within the bound: when a new picture would pass it, the ones kept
         // so far make room (a page's animation prints the same few again and
         // again, so they come back at once); one larger than the bound is
@@ -319,13 +369,36 @@ QRect Surface::drawTextAt(QPainter& p, const FontMetrics& fm, QPointF baseline, 
             it = kept.insert(key, made);
         }
     }
-    const TextPicture& pic = it != kept.end() ? *it : made;
+    TextPicture& pic = it != kept.end() ? *it : made;
     // Glyphs that reach no pixel (as a font may draw a character it lacks)
     // leave the layer as it was.
     if (pic.image.isNull())
         return ink;
     const QPoint at = ink.topLeft() + pic.at;
-    p.drawImage(at, pic.image);
+    const QRect place(at, pic.image.size());
+    // Where the text lands on nothing but the solid box filled last (and
+    // nothing drawn on it since), the picture laid over that box's colour
+    // gives the same pixels as blending it there.
+    const SolidBox& solid = autoRedraw_ ? solidPersistent_ : solidTransient_;
+    if (solid.area.contains(place) && !solid.drawnSince.intersects(place) &&
+        img.format() == QImage::Format_ARGB32_Premultiplied) {
+        if (pic.onPlain.isNull() || pic.plain != solid.colour) {
+            const qsizetype before = pic.onPlain.sizeInBytes();
+            QImage laid = laidOver(pic.image, solid.colour);
+            // Kept only within the bound the pictures share.
+            if (it != kept.end() && printed_->bytes - before + laid.sizeInBytes() <= kKeptTextBytes) {
+                printed_->bytes += laid.sizeInBytes() - before;
+                pic.onPlain = std::move(laid);
+                pic.plain = solid.colour;
+            } else {
+                copyInto(img, at, laid);
+                return place;
+            }
+        }
+        copyInto(img, at, pic.onPlain);
+        return place;
+    }
+    painter().drawImage(at, pic.image);
     return QRect(at, pic.image.size());
 }
 

@@ -16,11 +16,13 @@
 #include <QRect>
 #include <QString>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 
 #include "forms/units.h"
 
+class QColor;
 class QPainter;
 class QRegion;
 class QWidget;
@@ -133,7 +135,10 @@ private:
     // Draws a line of text with its baseline starting at a point; gives the
     // pixels it may have touched when it knows them exactly, or an empty
     // rectangle when the glyphs were drawn straight from the font.
-    QRect drawTextAt(QPainter& p, const FontMetrics& fm, QPointF baseline, const QString& text);
+    // The painter is asked for only when the text is painted with it; a
+    // picture of the text may be copied into the layer without one.
+    QRect drawTextAt(QImage& img, const std::function<QPainter&()>& painter, const QColor& pen,
+                     const FontMetrics& fm, QPointF baseline, const QString& text);
 
     bool autoRedraw_ = false;
     Colour foreColor_ = kBlack;

@@ -155,6 +155,87 @@ TEST_F(Repaint, LargePrintedTextBlendsAsDrawnDirectly)
     EXPECT_EQ(page->composed(), shown);
 }
 
+// A caption cleared with a solid box and printed again over it letter by
+// letter is copied from pictures of its letters already laid over the box's
+// colour; the pixels must still be those of drawing it directly: where the
+// letters overlap one another, where something was drawn on the box first,
+// where a line break brings the next line close, when the box changes colour,
+// on either layer, and within the bound of what the surface keeps.
+TEST_F(Repaint, ACaptionPrintedOverItsClearedBoxShowsWhatDrawingItDirectlyShows)
+{
+    page->setScaleMode(ScaleMode::Pixels);
+    page->setDrawFont(Font(QStringLiteral("Times New Roman"), 72));
+    const FontMetrics& fm = fontMetrics(page->drawFont());
+    const QRect box(0, 80, 760, 420);
+    for (const bool persistent : {true, false}) {
+        SCOPED_TRACE(persistent ? "on the persistent layer" : "on the other layer");
+        page->setAutoRedraw(true);
+        page->Cls();
+        page->setAutoRedraw(persistent);
+        QImage expected(page->composed().size(), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::transparent);
+        QPainter p(&expected);
+        p.setFont(fm.font);
+        const Colour boxes[] = {0x000000, 0x000000, 0x203040, 0x000000, 0x203040};
+        for (int round = 0; round < 5; ++round) {
+            SCOPED_TRACE(round);
+            // The same colours each round, so the letters' pictures are
+            // taken again over boxes of another colour.
+            Colour colour = 0x0000FF;
+            page->Line(box.left(), box.top(), box.right(), box.bottom(), boxes[round], BoxStyle::BF);
+            p.fillRect(box, toQColor(boxes[round]));
+            if (round == 1) {
+                // Drawn on the box before the letters come over it.
+                page->Line(70, 140, 700, 150, 0xFFFFFF);
+                QPen pen(toQColor(0xFFFFFF));
+                pen.setCapStyle(Qt::RoundCap);
+                p.setPen(pen);
+                p.drawLine(QPointF(70, 140), QPointF(700, 150));
+            }
+            const double x = 80.3 + round % 2, y = 95.6;
+            page->CurrentX = x;
+            page->CurrentY = y;
+            double at = x;
+            // Letters that lean into each other, as the title's do.
+            for (QChar c : QStringLiteral("AVAWaTyf")) {
+                page->setForeColor(colour);
+                page->Print(QString(c), false);
+                p.setPen(toQColor(colour));
+                p.drawText(QPointF(at, y + fm.ascent), QString(c));
+                at += fm.metrics.horizontalAdvance(QString(c));
+                colour = (colour * 7 + 0x203040) & 0xFFFFFF;
+            }
+            // Two lines at once, the descenders of the first over the
+            // capitals of the second, which starts at the left edge.
+            page->CurrentX = x;
+            page->CurrentY = y + 180;
+            // In the last round each line is printed on a box of the page's
+            // colour of its own.
+            const bool opaqueText = round == 4;
+            page->setFontTransparent(!opaqueText);
+            page->setForeColor(colour);
+            page->Print(QStringLiteral("gjyq\nTTTT"));
+            page->setFontTransparent(true);
+            p.setPen(toQColor(colour));
+            const QPointF lines[] = {{x, y + 180}, {0, y + 180 + fm.lineHeight}};
+            const QString texts[] = {QStringLiteral("gjyq"), QStringLiteral("TTTT")};
+            for (int i = 0; i < 2; ++i) {
+                if (opaqueText)
+                    p.fillRect(QRectF(lines[i], QSizeF(fm.metrics.horizontalAdvance(texts[i]), fm.lineHeight)),
+                               toQColor(page->BackColor()));
+                p.drawText(lines[i] + QPointF(0, fm.ascent), texts[i]);
+            }
+            QImage shown(expected.size(), QImage::Format_RGB32);
+            shown.fill(toQColor(page->BackColor()));
+            QPainter(&shown).drawImage(0, 0, expected);
+            EXPECT_EQ(page->composed(), shown);
+            EXPECT_LE(page->keptTextBytes(), Surface::kKeptTextBytes);
+        }
+    }
+    page->setAutoRedraw(true);
+    page->Cls();
+}
+
 namespace {
 
 // The smallest rectangle holding every pixel that is not fully transparent.
