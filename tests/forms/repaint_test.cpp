@@ -71,6 +71,29 @@ protected:
         settle();
         return log->painted;
     }
+    // Prints a text on the page letter by letter, each letter in the next
+    // colour of a run, and draws the same letters directly on a picture.
+    void printLetters(QPainter& direct, const FontMetrics& fm, const QString& text, double x, double y,
+                      Colour& colour)
+    {
+        double at = x;
+        for (QChar c : text) {
+            page->setForeColor(colour);
+            page->Print(QString(c), false);
+            direct.setPen(toQColor(colour));
+            direct.drawText(QPointF(at, y + fm.ascent), QString(c));
+            at += fm.metrics.horizontalAdvance(QString(c));
+            colour = (colour * 7 + 0x203040) & 0xFFFFFF;
+        }
+    }
+    // A picture drawn on a clear image as the page shows it, over its colour.
+    QImage overThePage(const QImage& drawn) const
+    {
+        QImage shown(drawn.size(), QImage::Format_RGB32);
+        shown.fill(toQColor(page->BackColor()));
+        QPainter(&shown).drawImage(0, 0, drawn);
+        return shown;
+    }
     GridPage* page = nullptr;
     std::unique_ptr<PaintLog> log;
 };
@@ -137,22 +160,11 @@ TEST_F(Repaint, LargePrintedTextBlendsAsDrawnDirectly)
             page->CurrentX = x;
             page->CurrentY = y;
             // Letter by letter, as the rainbow captions print.
-            double at = x;
-            for (QChar c : QStringLiteral("Valtorin gjf")) {
-                page->setForeColor(colour);
-                page->Print(QString(c), false);
-                p.setPen(toQColor(colour));
-                p.drawText(QPointF(at, y + fm.ascent), QString(c));
-                at += fm.metrics.horizontalAdvance(QString(c));
-                colour = (colour * 7 + 0x203040) & 0xFFFFFF;
-            }
+            printLetters(p, fm, QStringLiteral("Valtorin gjf"), x, y, colour);
         }
     }
     p.end();
-    QImage shown(expected.size(), QImage::Format_RGB32);
-    shown.fill(toQColor(page->BackColor()));
-    QPainter(&shown).drawImage(0, 0, expected);
-    EXPECT_EQ(page->composed(), shown);
+    EXPECT_EQ(page->composed(), overThePage(expected));
 }
 
 // A caption cleared with a solid box and printed again over it letter by
@@ -195,16 +207,8 @@ TEST_F(Repaint, ACaptionPrintedOverItsClearedBoxShowsWhatDrawingItDirectlyShows)
             const double x = 80.3 + round % 2, y = 95.6;
             page->CurrentX = x;
             page->CurrentY = y;
-            double at = x;
             // Letters that lean into each other, as the title's do.
-            for (QChar c : QStringLiteral("AVAWaTyf")) {
-                page->setForeColor(colour);
-                page->Print(QString(c), false);
-                p.setPen(toQColor(colour));
-                p.drawText(QPointF(at, y + fm.ascent), QString(c));
-                at += fm.metrics.horizontalAdvance(QString(c));
-                colour = (colour * 7 + 0x203040) & 0xFFFFFF;
-            }
+            printLetters(p, fm, QStringLiteral("AVAWaTyf"), x, y, colour);
             // Two lines at once, the descenders of the first over the
             // capitals of the second, which starts at the left edge.
             page->CurrentX = x;
@@ -225,10 +229,7 @@ TEST_F(Repaint, ACaptionPrintedOverItsClearedBoxShowsWhatDrawingItDirectlyShows)
                                toQColor(page->BackColor()));
                 p.drawText(lines[i] + QPointF(0, fm.ascent), texts[i]);
             }
-            QImage shown(expected.size(), QImage::Format_RGB32);
-            shown.fill(toQColor(page->BackColor()));
-            QPainter(&shown).drawImage(0, 0, expected);
-            EXPECT_EQ(page->composed(), shown);
+            EXPECT_EQ(page->composed(), overThePage(expected));
             EXPECT_LE(page->keptTextBytes(), Surface::kKeptTextBytes);
         }
     }
